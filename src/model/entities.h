@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Adding, renaming and deleting entities. Each routine returns the index it acted on, or a negative
+// code when it refuses (and then changes nothing); none shows a message. Names that contain a
+// separator of the stored lists ("," "|" or a line break) are refused with -1.
+
+namespace velmora {
+
+// True when the name holds a character that the stored lists use as a separator.
+bool HasListSeparator(const QString &name);
+
+// Grades, classes and class subjects.
+int AddLj(const QString &name);
+int DelLj(const QString &name);
+int RenameLj(const QString &oldName, const QString &newName, const QString &shortName);
+int SetLjShortName(const QString &grade, const QString &shortName);
+int AddBan(const QString &grade, const QString &name);
+int DelBan(int ban);
+int RenameBan(int ban, const QString &name);
+int SetBanShortName(int ban, const QString &shortName);
+int AddBanKm(int ban, const QString &km, const QString &room);
+int DelBanKm(int ban, const QString &km);
+int DelBanKmTea(int ban, const QString &tea, const QString &km);
+int ChangeBanKmTea(int ban, const QString &oldTea, const QString &km, const QString &newTea);
+int SetBanKmTea(int ban, const QString &tea, const QString &km);
+
+// Teachers, rooms, subjects and groups.
+int AddTea(const QString &name, const QString &code);
+int RenameTea(const QString &oldName, const QString &newName);
+int DelTea(const QString &name);
+int SetTeaTs(const QString &teacher, const QString &ts);
+int AddClassRom(const QString &name, const QString &code);
+// newName receives the trimmed text.
+int RenameClassRom(const QString &oldName, QString &newName);
+int DelClassRom(const QString &name);
+int AddGp(const QString &name, const QString &code, int kind, bool isKm);
+int DelGp(const QString &name);
+
+// Rebuilds the main window's tree; first deletes every class whose grade no longer exists.
+void WriteTreeview1();
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Slot arithmetic and lookups by name. njs = zou + W * (xq + 7 * js); tsIndex = xq + 7 * js.
+
+namespace velmora {
+
+int NjsToJs(int njs);
+int NjsToXq(int njs);
+int NjsToZou(int njs);
+int NjsToTsIndex(int njs);
+int MaxNjs();
+
+// Searches of the entity lists; -1 when nothing matches. FindGp keeps the last match.
+int FindKeXZ(const QString &name);
+int FindClassRom(const QString &name);
+int FindTea(const QString &name);
+int FindTeaByPy(const QString &code);
+int FindLj(const QString &name);
+int FindBan(const QString &fullName);
+int FindGp(const QString &name);
+
+// The full name of a class: its grade name followed by its name.
+QString BanFullName(int ban);
+
+// KmCode values of the class-relative lookups.
+inline constexpr int kKmAuto = -1;    // "自动"
+inline constexpr int kKmEmpty = -2;   // ""
+inline constexpr int kKmOther = -3;   // none of the class's subjects
+
+int GetBanKmIndex(int ban, const QString &km);
+int FindBanKmTea(int ban, const QString &tea, const QString &km);
+int FindBanKm(int ban, const QString &text);
+int GetCellKmIndex(int ban, int njs);
+int GetCellKm(int ban, int njs, bool usePreset);
+QString GetPreset(int ban, int njs);
+
+// Pinyin codes for type-ahead.
+QChar GetPyInitial(QChar c);
+QString GetPyCode(const QString &text);
+
+} // namespace velmora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/records.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+namespace velmora {
+
+class QvRecClass;
+
+// Texts that the data stores and compares everywhere.
+inline const QString kAuto = QStringLiteral("自动");   // preset: free for scheduling
+inline const QString kZhengKe = QStringLiteral("正课"); // lesson kind 0
+inline constexpr int kLimitTableSize = 41;            // limit tables and option rows, index 0 to 40
+inline const QString kDefaultPrintOptStr = QStringLiteral("1001001001000");
+
+using LimitTable = std::array<qint16, kLimitTableSize>;
+
+// A teacher's daily limits; a value <= 0 means no limit. Only the maxima are checked.
+struct TeaDayLimitsRec {
+    qint16 TeaMaxAll = 0;
+    qint16 TeaMinAll = 0;
+    qint16 TeaMaxZk = 0;
+    qint16 TeaMinZk = 0;
+    qint16 TeaMaxZkAm = 0;
+    qint16 TeaMinZkAm = 0;
+    qint16 TeaMaxZkPm = 0;
+    qint16 TeaMinZkPm = 0;
+};
+
+// The whole timetable system: every list and setting. There is one, reached through Sys().
+struct TimetableSystem {
+    TimetableSystem();
+    ~TimetableSystem();
+    TimetableSystem(TimetableSystem &&) noexcept;
+    TimetableSystem &operator=(TimetableSystem &&) noexcept;
+
+    QList<Class> BanList;
+    QList<Teacher> TeaList;
+    QList<Room> ClassRomList;
+    QList<SubjectGroup> GpList;
+    QList<MergedLesson> HbList;
+    QList<Period> KeJsList;
+    QList<Grade> LjList;
+
+    QStringList XqNames = QStringList(7); // weekday names, 0 = Sunday
+    QStringList SXNames;
+    QStringList KmKindNames;
+    QStringList KeXZNames;
+    QStringList DefaultPreset; // per njs
+    QList<qint16> NjsKeXZ;     // per njs
+    bool KbSimple = false;
+    qint16 KeJsCount = 0;      // P
+    qint16 ZouCount = 0;       // W
+    qint16 XqCount = 0;
+    qint16 FirstXq = 0;
+    TeaDayLimitsRec TeaDayLimits;
+    QString QvOptStr;
+    LimitTable QvOpt{};
+    QString PrintOptStr;
+    LimitTable KsDay{};
+    LimitTable KsAM{};
+    LimitTable KsPM{};
+    LimitTable KsLt{};
+    LimitTable KsGap{};
+    bool KsAllKinds = false;
+    QString SchoolName;
+    qint16 SchoolID = 0;
+    QString KbName;
+    QString CheckMsg;
+    qint16 CurNjs = 0;
+    qint16 BanClip = 0;
+    QString CurFile;
+
+    // The move log; created by the first reset (or the first RecLog() call) and kept after.
+    std::unique_ptr<QvRecClass> recLog;
+};
+
+// The one timetable system of the process.
+TimetableSystem &Sys();
+// The move log of the process, created on first use.
+QvRecClass &RecLog();
+
+// Puts the process back to its first state (all settings zero, lists empty, a new move log).
+// For tests, which start every case from a known state.
+void ResetProcessState();
+
+// An empty system: one blank record in every list, no slots.
+void ReSetSystem();
+// The built-in sample system; runs directly after ReSetSystem.
+void CreateDefaultSystem();
+// Forgets every teacher's and class subject's group membership.
+void ReSetTeaGp();
+
+} // namespace velmora

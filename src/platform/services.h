@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+// The small interfaces through which the core asks questions, shows messages, reports progress,
+// lets the event loop run and keeps the main window's tree in step. The program installs widget
+// implementations; tests install scripted ones. Until something is installed, quiet defaults apply:
+// questions are answered No (or Cancel), messages and progress go nowhere, the tree does nothing.
+
+namespace velmora {
+
+enum class Answer { Yes, No, Cancel };
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual Answer askYesNo(const QString &text) = 0;
+    virtual Answer askYesNoCancel(const QString &text) = 0;
+    virtual void showMessage(const QString &text) = 0;
+};
+
+// A progress window with one caption and one line of text.
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void begin(const QString &caption) = 0;
+    virtual void setText(const QString &text) = 0;
+    virtual void end() = 0;
+};
+
+// Lets the event loop run during long work.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void yield() = 0;
+};
+
+// The main window's tree of grades, classes, teachers, rooms and groups.
+class TreeHost {
+public:
+    virtual ~TreeHost() = default;
+    virtual void Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey) = 0;
+    virtual void TreeView1Rename(const QString &InTxt, const QString &Act, const QString &newName) = 0;
+    virtual void TreeView1Remove(const QString &InTxt, const QString &Act) = 0;
+    // Rebuilds the whole tree from the model (grades with their classes, teachers, rooms, groups).
+    virtual void rebuild() = 0;
+};
+
+Prompter &prompter();
+ProgressSink &progress();
+EventPump &eventPump();
+TreeHost &treeHost();
+
+// Installs an implementation; nullptr restores the quiet default. The caller keeps ownership.
+void setPrompter(Prompter *p);
+void setProgressSink(ProgressSink *p);
+void setEventPump(EventPump *p);
+void setTreeHost(TreeHost *t);
+
+// The title that message boxes and the main window's caption show.
+QString ApplicationTitle();
+void setApplicationTitle(const QString &title);
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "support/scripted_services.h"
+
+namespace velmora::test {
+
+ScriptedServices::ScriptedServices()
+{
+    setPrompter(this);
+    setProgressSink(this);
+    setEventPump(this);
+    setTreeHost(this);
+}
+
+ScriptedServices::~ScriptedServices()
+{
+    setPrompter(nullptr);
+    setProgressSink(nullptr);
+    setEventPump(nullptr);
+    setTreeHost(nullptr);
+}
+
+void ScriptedServices::clear()
+{
+    answers.clear();
+    defaultAnswer = Answer::Yes;
+    questions.clear();
+    messages.clear();
+    progressTexts.clear();
+    progressCaptions.clear();
+    treeCalls.clear();
+    yields = 0;
+    progressOpen = 0;
+}
+
+Answer ScriptedServices::next(const QString &text)
+{
+    questions << text;
+    if (answers.isEmpty())
+        return defaultAnswer;
+    return answers.takeFirst();
+}
+
+Answer ScriptedServices::askYesNo(const QString &text)
+{
+    Answer a = next(text);
+    return a == Answer::Yes ? Answer::Yes : Answer::No;
+}
+
+Answer ScriptedServices::askYesNoCancel(const QString &text) { return next(text); }
+void ScriptedServices::showMessage(const QString &text) { messages << text; }
+void ScriptedServices::begin(const QString &caption)
+{
+    progressCaptions << caption;
+    ++progressOpen;
+}
+void ScriptedServices::setText(const QString &text) { progressTexts << text; }
+void ScriptedServices::end() { --progressOpen; }
+void ScriptedServices::yield() { ++yields; }
+
+void ScriptedServices::Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey)
+{
+    treeCalls << QStringLiteral("add %1 %2 %3").arg(InTxt, Act, FatherKey);
+}
+
+void ScriptedServices::TreeView1Rename(const QString &InTxt, const QString &Act, const QString &newName)
+{
+    treeCalls << QStringLiteral("rename %1 %2 %3").arg(InTxt, Act, newName);
+}
+
+void ScriptedServices::TreeView1Remove(const QString &InTxt, const QString &Act)
+{
+    treeCalls << QStringLiteral("remove %1 %2").arg(InTxt, Act);
+}
+
+void ScriptedServices::rebuild() { treeCalls << QStringLiteral("rebuild"); }
+
+ScriptedServices &services()
+{
+    static ScriptedServices instance;
+    return instance;
+}
+
+} // namespace velmora::test

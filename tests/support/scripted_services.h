@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velmora::test {
+
+// Platform services for tests: questions take their answers from a script (or a default), and
+// every question, message, progress text and tree call is recorded for the test to inspect.
+class ScriptedServices final : public Prompter, public ProgressSink, public EventPump, public TreeHost {
+public:
+    ScriptedServices();
+    ~ScriptedServices() override;
+
+    // Answers for the next questions, in order; when the script is used up, defaultAnswer applies.
+    QList<Answer> answers;
+    Answer defaultAnswer = Answer::Yes;
+
+    QStringList questions;
+    QStringList messages;
+    QStringList progressTexts;
+    QStringList progressCaptions;
+    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "rebuild"
+    int yields = 0;
+    int progressOpen = 0;
+
+    void clear();
+
+    Answer askYesNo(const QString &text) override;
+    Answer askYesNoCancel(const QString &text) override;
+    void showMessage(const QString &text) override;
+    void begin(const QString &caption) override;
+    void setText(const QString &text) override;
+    void end() override;
+    void yield() override;
+    void Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey) override;
+    void TreeView1Rename(const QString &InTxt, const QString &Act, const QString &newName) override;
+    void TreeView1Remove(const QString &InTxt, const QString &Act) override;
+    void rebuild() override;
+
+private:
+    Answer next(const QString &text);
+};
+
+// The services installed for the running test; reset before each test.
+ScriptedServices &services();
+
+} // namespace velmora::test
