@@ -28,6 +28,8 @@ public:
     void Treeview1Add(const QString &, const QString &, const QString &) override {}
     void TreeView1Rename(const QString &, const QString &, const QString &) override {}
     void TreeView1Remove(const QString &, const QString &) override {}
+    void addNode(const QString &, const QString &, const QString &, int, int) override {}
+    void setNode(const QString &, const QString &, const QString &) override {}
     void rebuild() override {}
 };
 

@@ -42,7 +42,13 @@ public:
     virtual void Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey) = 0;
     virtual void TreeView1Rename(const QString &InTxt, const QString &Act, const QString &newName) = 0;
     virtual void TreeView1Remove(const QString &InTxt, const QString &Act) = 0;
-    // Rebuilds the whole tree from the model (grades with their classes, teachers, rooms, groups).
+    // Direct access to the nodes, for the grade and class routines: a node as the last child of
+    // parentKey ("" = a top-level node), and a node's key and text changed.
+    virtual void addNode(const QString &parentKey, const QString &key, const QString &text, int image,
+                         int selectedImage) = 0;
+    virtual void setNode(const QString &oldKey, const QString &newKey, const QString &newText) = 0;
+    // Rebuilds the whole tree from the model (grades with their classes, teachers, rooms, groups),
+    // hides the views and shows the logo.
     virtual void rebuild() = 0;
 };
 

@@ -71,6 +71,17 @@ void ScriptedServices::TreeView1Remove(const QString &InTxt, const QString &Act)
     treeCalls << QStringLiteral("remove %1 %2").arg(InTxt, Act);
 }
 
+void ScriptedServices::addNode(const QString &parentKey, const QString &key, const QString &text, int image,
+                               int selectedImage)
+{
+    treeCalls << QStringLiteral("node %1 %2 %3 %4 %5").arg(parentKey, key, text).arg(image).arg(selectedImage);
+}
+
+void ScriptedServices::setNode(const QString &oldKey, const QString &newKey, const QString &newText)
+{
+    treeCalls << QStringLiteral("set %1 %2 %3").arg(oldKey, newKey, newText);
+}
+
 void ScriptedServices::rebuild() { treeCalls << QStringLiteral("rebuild"); }
 
 ScriptedServices &services()

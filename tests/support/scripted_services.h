@@ -23,7 +23,7 @@ public:
     QStringList messages;
     QStringList progressTexts;
     QStringList progressCaptions;
-    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "rebuild"
+    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild"
     int yields = 0;
     int progressOpen = 0;
 
@@ -39,6 +39,9 @@ public:
     void Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey) override;
     void TreeView1Rename(const QString &InTxt, const QString &Act, const QString &newName) override;
     void TreeView1Remove(const QString &InTxt, const QString &Act) override;
+    void addNode(const QString &parentKey, const QString &key, const QString &text, int image,
+                 int selectedImage) override;
+    void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
 
 private:
