@@ -51,7 +51,15 @@ Workbook SampleBook()
     timetable->pageSetup().paperSize = 9;
     timetable->pageSetup().centerHorizontally = true;
 
-    book.addSheet(QStringLiteral("Empty"));
+    PageSetup &page = book.addSheet(QStringLiteral("Empty"))->pageSetup();
+    page.orientation = PageSetup::Orientation::Landscape;
+    page.fitToPages = true;
+    page.pagesWide = 2;
+    page.pagesTall = 0;
+    page.printGridlines = true;
+    page.centerVertically = true;
+    page.marginLeft = 0.5;
+    page.header = QStringLiteral("&C课表");
     return book;
 }
 
@@ -149,6 +157,11 @@ out["rotation"] = t["A3"].alignment.textRotation
 out["border"] = t["C3"].border.left.style
 out["rowHeight"] = t.row_dimensions[1].height
 out["paper"] = t.page_setup.paperSize
+out["centred"] = [t.print_options.horizontalCentered, t.print_options.verticalCentered]
+e = wb["Empty"]
+out["page"] = [e.page_setup.orientation, e.sheet_properties.pageSetUpPr.fitToPage, e.page_setup.fitToWidth,
+               e.page_setup.fitToHeight, e.print_options.gridLines, e.print_options.verticalCentered,
+               e.page_margins.left, e.oddHeader.center.text]
 print(json.dumps(out, ensure_ascii=False))
 )";
     QProcess py;
@@ -183,6 +196,9 @@ print(json.dumps(out, ensure_ascii=False))
     EXPECT_EQ(o["border"].toString(), QStringLiteral("thin"));
     EXPECT_EQ(o["rowHeight"].toDouble(), 21.75);
     EXPECT_EQ(o["paper"].toVariant().toInt(), 9);
+    auto json = [](const QJsonValue &v) { return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact); };
+    EXPECT_EQ(json(o["centred"]), QByteArray("[true,null]"));
+    EXPECT_EQ(json(o["page"]), QByteArray(R"(["landscape",true,2,0,true,true,0.5,"课表"])"));
 }
 
 TEST(WorkbookFile, AFailedWriteLeavesTheOldFileAlone)

@@ -87,7 +87,7 @@ public:
     // rectangle is invalid.
     QList<QList<CellValue>> block(const CellRange &cells) const;
     // Writes rows of values with their top left corner at (row, column); false, changing
-    // nothing, when any of them would fall outside the sheet.
+    // nothing, when any of them would fall outside the sheet. An empty text empties its cell.
     bool setBlock(int row, int column, const QList<QList<CellValue>> &values);
     bool setBlock(int row, int column, const QList<QStringList> &texts);
 
