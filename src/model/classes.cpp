@@ -1,7 +1,7 @@
 #include "model/entities.h"
 
 #include "engine/reclog.h"
-#include "model/namelists.h"
+#include "model/entitylists.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"

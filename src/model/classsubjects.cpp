@@ -1,7 +1,7 @@
 #include "model/entities.h"
 
 #include "engine/cellwrites.h"
-#include "model/namelists.h"
+#include "model/entitylists.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

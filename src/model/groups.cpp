@@ -1,6 +1,5 @@
 #include "model/entities.h"
 
-#include "model/namelists.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"

@@ -1,6 +1,6 @@
 #include "model/entities.h"
 
-#include "model/namelists.h"
+#include "model/entitylists.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"

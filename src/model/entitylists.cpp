@@ -1,4 +1,4 @@
-#include "model/namelists.h"
+#include "model/entitylists.h"
 
 #include "model/entities.h"
 #include "model/timetablesystem.h"
