@@ -15,5 +15,4 @@ void BuildSmallSchool();
 // Places the class's subject in the slot through the cell writes, without a log entry.
 void Place(int ban, const QString &km, int njs);
 
-
 } // namespace velmora::test
