@@ -88,6 +88,4 @@ int AddMerged(const QString &km, const QStringList &teas, const QStringList &ban
     return Sys().HbList.size() - 1;
 }
 
-int Slot(int js, int xq, int zou) { return zou + Sys().ZouCount * (xq + 7 * js); }
-
 } // namespace velmora::test

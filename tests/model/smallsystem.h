@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,5 @@ int AddClass(const QString &name, const QList<SubjectSpec> &subjects);
 // A merged lesson taking place at the given tsIndexes; returns its index.
 int AddMerged(const QString &km, const QStringList &teas, const QStringList &bans, int zou,
               const QList<int> &tsIndexes);
-// njs of period js, weekday xq, week zou in the current shape.
-int Slot(int js, int xq, int zou);
 
 } // namespace velmora::test
