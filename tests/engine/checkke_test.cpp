@@ -9,13 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 
 using namespace velmora;
 using velmora::test::LoadSampleSystem;
-
-// Readable failure output for texts.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -23,9 +19,10 @@ namespace {
 // Monday to Friday. Class 0 is 一年级一班, class 1 一年级二班; rows 语文 (Odrin), 数学 (Wemba),
 // 音乐 (Fesko), 电脑 (Yunda, room 微机室).
 constexpr int kSun = 0, kMon = 1, kTue = 2;
-int slot(int xq, int js, int zou = 0) { return zou + 2 * (xq + 7 * js); }
+// A slot of the sample system (two weeks): period js, weekday xq, week zou.
+constexpr int sampleSlot(int js, int xq, int zou = 0) { return zou + 2 * (xq + 7 * js); }
 
-const int kTarget = slot(kMon, 1); // Monday, period 1, week 0
+const int kTarget = sampleSlot(1, kMon); // Monday, period 1, week 0
 
 QString text(const char *s) { return QString::fromUtf8(s); }
 Cell &cell(int ban, int njs) { return Sys().BanList[ban].kb[njs]; }
@@ -90,7 +87,7 @@ const char kOk[] = "可以Qorvin(换课)。";
 
 TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
 {
-    const int tue2 = slot(kTue, 2), mon2 = slot(kMon, 2), mon3 = slot(kMon, 3), mon4 = slot(kMon, 4);
+    const int tue2 = sampleSlot(2, kTue), mon2 = sampleSlot(2, kMon), mon3 = sampleSlot(3, kMon), mon4 = sampleSlot(4, kMon);
     const RuleCase cases[] = {
         {"allowed", [] {}, kTarget, "语文", kNoOtherNjs, 0, kOk},
         {"an empty lesson", [] {}, kTarget, nullptr, kNoOtherNjs, 0, "可以Qorvin。"},
@@ -101,36 +98,36 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
         {"51 the other cell has no lessons and would receive one",
          [] {
              Sys().BanList[0].ownPreset = true;
-             cell(0, slot(kMon, 2)).preset = QString();
+             cell(0, sampleSlot(2, kMon)).preset = QString();
              place(0, kTarget, "数学");
          },
-         kTarget, "语文", slot(kMon, 2), 51, "原来的课是强制性固定课。"},
+         kTarget, "语文", sampleSlot(2, kMon), 51, "原来的课是强制性固定课。"},
         {"51 passes when the other cell receives nothing",
          [] {
              Sys().BanList[0].ownPreset = true;
-             cell(0, slot(kMon, 2)).preset = QString();
+             cell(0, sampleSlot(2, kMon)).preset = QString();
          },
-         kTarget, "语文", slot(kMon, 2), 0, kOk},
-        {"52 slot without lessons", [] {}, slot(kSun, 1), nullptr, kNoOtherNjs, 52,
+         kTarget, "语文", sampleSlot(2, kMon), 0, kOk},
+        {"52 slot without lessons", [] {}, sampleSlot(1, kSun), nullptr, kNoOtherNjs, 52,
          "预设课程为空，你只能在有预设课的课表上Qorvin。"},
-        {"53 lesson kinds differ", [] {}, kTarget, "语文", slot(kMon, 0), 53,
+        {"53 lesson kinds differ", [] {}, kTarget, "语文", sampleSlot(0, kMon), 53,
          "课的性质不相符合，比如正课不能和晚自习交换课。"},
         {"47 already this subject", [] { place(0, kTarget, "语文"); }, kTarget, "语文", kNoOtherNjs, 47,
          "目前已经是这门课了。"},
         {"46 hours used up",
          [] {
              for (int xq = 1; xq <= 5; ++xq)
-                 place(0, slot(xq, 3), "语文");
-             place(0, slot(kMon, 3, 1), "语文");
+                 place(0, sampleSlot(3, xq), "语文");
+             place(0, sampleSlot(3, kMon, 1), "语文");
          },
          tue2 + 1, "语文", kNoOtherNjs, 46, "预设6节，已经排了6节，不能再排这种课了。"},
         {"46 passes for a lesson moving inside the class",
          [] {
              for (int xq = 1; xq <= 5; ++xq)
-                 place(0, slot(xq, 3), "语文");
-             place(0, slot(kMon, 3, 1), "语文");
+                 place(0, sampleSlot(3, xq), "语文");
+             place(0, sampleSlot(3, kMon, 1), "语文");
          },
-         tue2 + 1, "语文", slot(kMon, 3, 1), 0, kOk},
+         tue2 + 1, "语文", sampleSlot(3, kMon, 1), 0, kOk},
         {"45 more classes than the room takes",
          [] {
              addThirdClass();
@@ -259,7 +256,7 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
         {"13 the day's lessons reach the limit",
          [=] {
              Sys().TeaDayLimits.TeaMaxAll = 1;
-             place(1, slot(kMon, 0), "语文");
+             place(1, sampleSlot(0, kMon), "语文");
          },
          kTarget, "语文", kNoOtherNjs, 13, "Odrin今天的课时总数已满。"},
         {"13 leaves out the lesson that moves within the day",
@@ -283,7 +280,7 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
         {"10 the afternoon's 正课 reach the limit",
          [=] {
              Sys().TeaDayLimits.TeaMaxZkPm = 1;
-             place(1, slot(kMon, 5), "语文");
+             place(1, sampleSlot(5, kMon), "语文");
          },
          mon4, "语文", kNoOtherNjs, 10, "Odrin今天的下午的正课课时总数已满。"},
         {"a limit of 0 or less never refuses",
@@ -318,7 +315,7 @@ TEST_F(RuleCheck, RowsTheClassDoesNotHaveAreRefusedWith54)
 
 TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
 {
-    const int mon2 = slot(kMon, 2);
+    const int mon2 = sampleSlot(2, kMon);
     const RuleCase cases[] = {
         {"61 before 60",
          [] {
@@ -326,9 +323,9 @@ TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
              cell(0, kTarget).hb = 1;
          },
          kTarget, "语文", kNoOtherNjs, 61, "此课已经被锁定"},
-        {"60 before 52", [] { cell(0, slot(kSun, 1)).hb = 1; }, slot(kSun, 1), "语文", kNoOtherNjs, 60,
+        {"60 before 52", [] { cell(0, sampleSlot(1, kSun)).hb = 1; }, sampleSlot(1, kSun), "语文", kNoOtherNjs, 60,
          "这一节课是合班课，不能Qorvin或者换课."},
-        {"52 before 53", [] {}, slot(kSun, 1), "语文", slot(kMon, 0), 52,
+        {"52 before 53", [] {}, sampleSlot(1, kSun), "语文", sampleSlot(0, kMon), 52,
          "预设课程为空，你只能在有预设课的课表上Qorvin。"},
         {"47 before 46", [] {
              place(0, kTarget, "语文");
@@ -385,7 +382,7 @@ TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
 
 TEST_F(RuleCheck, LevelSkipsTheRulesGatedAboveIt)
 {
-    const int mon2 = slot(kMon, 2);
+    const int mon2 = sampleSlot(2, kMon);
     const auto limited = [=] {
         Sys().TeaDayLimits.TeaMaxAll = 1;
         place(1, mon2, "语文");
@@ -418,7 +415,7 @@ TEST_F(RuleCheck, OptionRowsOfTheDayCount)
 {
     // Option row 2: in a slot of another kind the first and second lesson of that kind on a day pass
     // the daily maximum of 1, a third does not. Monday's periods 5 and 6 become 早自习 slots here.
-    const int early = slot(kMon, 0), mon5 = slot(kMon, 5), mon6 = slot(kMon, 6);
+    const int early = sampleSlot(0, kMon), mon5 = sampleSlot(5, kMon), mon6 = sampleSlot(6, kMon);
     Sys().NjsKeXZ[mon5] = Sys().NjsKeXZ[mon6] = 1;
     subject(0, "语文").kinds[1].hours = 10;
     EXPECT_EQ(GetKmDayMax(0, row("语文"), 1), 1) << "precondition";
@@ -435,7 +432,7 @@ TEST_F(RuleCheck, OptionRowsOfTheDayCount)
 
     // Option row 4 counts the lessons of every kind in the day count.
     LoadSampleSystem();
-    place(0, slot(kMon, 0), "语文"); // kind 1, without hours of that kind
+    place(0, sampleSlot(0, kMon), "语文"); // kind 1, without hours of that kind
     EXPECT_EQ(CheckKe(0, kTarget, row("语文"), kNoOtherNjs, -1, -1), 0);
     Sys().QvOpt[4] = 1;
     EXPECT_EQ(CheckKe(0, kTarget, row("语文"), kNoOtherNjs, -1, -1), 19);
@@ -456,13 +453,13 @@ TEST_F(RuleCheck, AllWeeksCountEveryWeeksNewLessonAgainstTheHours)
 {
     // 音乐 has 5 hours; with 4 placed one more fits, but not one in each of the two weeks.
     for (int xq = 1; xq <= 4; ++xq)
-        place(0, slot(xq, 3), "音乐");
-    const int fri = slot(5, 1);
+        place(0, sampleSlot(3, xq), "音乐");
+    const int fri = sampleSlot(1, 5);
     EXPECT_EQ(CheckKe(0, fri, row("音乐"), kNoOtherNjs, -1, -1), 0);
     EXPECT_EQ(CheckKeAllZou(0, fri, row("音乐"), kNoOtherNjs, -1, -1), 46);
     EXPECT_EQ(Sys().CheckMsg, text("预设5节，已经排了4节，不能再排这种课了。"));
     // A lesson that moves adds nothing.
-    EXPECT_EQ(CheckKeAllZou(0, fri, row("音乐"), slot(1, 3), -1, -1), 0);
+    EXPECT_EQ(CheckKeAllZou(0, fri, row("音乐"), sampleSlot(3, 1), -1, -1), 0);
 }
 
 TEST_F(RuleCheck, AllWeeksKeepALessonFromOutsideFromOutside)
@@ -487,7 +484,7 @@ TEST_F(RuleCheck, CellsAndClassesOutsideTheListsAreNoTeachingSlots)
 
 TEST_F(RuleCheck, SwapCheckCodes)
 {
-    const int mon2 = slot(kMon, 2), tue1 = slot(kTue, 1);
+    const int mon2 = sampleSlot(2, kMon), tue1 = sampleSlot(1, kTue);
     struct Case {
         const char *what;
         std::function<void()> setup;
@@ -520,8 +517,8 @@ TEST_F(RuleCheck, SwapCheckCodes)
              place(1, kTarget, "语文");
          },
          0, kTarget, tue1, 30},
-        {"199 when both directions are refused", [] { place(0, slot(kMon, 0), "语文"); }, 0, kTarget,
-         slot(kMon, 0), 199},
+        {"199 when both directions are refused", [] { place(0, sampleSlot(0, kMon), "语文"); }, 0, kTarget,
+         sampleSlot(0, kMon), 199},
         {"199 for two lessons of the same teacher",
          [=] {
              subject(0, "数学").tea = QStringLiteral("Odrin");
@@ -546,13 +543,13 @@ TEST_F(RuleCheck, SwapCheckCodes)
 
 TEST_F(RuleCheck, SwapCheckLeavesTheWordsOfItsLastPlacementCheck)
 {
-    place(0, slot(kTue, 1), "语文");
+    place(0, sampleSlot(1, kTue), "语文");
     place(1, kTarget, "语文");
     Sys().CheckMsg = QStringLiteral("stale");
-    EXPECT_EQ(CheckSwap(0, kTarget, slot(kTue, 1), -1, -1), 30);
+    EXPECT_EQ(CheckSwap(0, kTarget, sampleSlot(1, kTue), -1, -1), 30);
     EXPECT_EQ(Sys().CheckMsg, text("可以Qorvin。")) << "the empty lesson into Tuesday was checked last";
     Sys().CheckMsg = QStringLiteral("stale");
-    EXPECT_EQ(CheckSwap(0, kTarget, slot(kTue, 2), -1, -1), 6);
+    EXPECT_EQ(CheckSwap(0, kTarget, sampleSlot(2, kTue), -1, -1), 6);
     EXPECT_EQ(Sys().CheckMsg, QStringLiteral("stale"));
 }
 
@@ -562,7 +559,7 @@ TEST_F(RuleCheck, SwapCheckKeepsDoublePeriodsTogether)
     // afternoon, whose neighbours above and below are locked: the partner could stand next to it
     // in neither.
     setDailyMax(2);
-    const int mon2 = slot(kMon, 2), tue3 = slot(kTue, 3), tue4 = slot(kTue, 4), tue5 = slot(kTue, 5);
+    const int mon2 = sampleSlot(2, kMon), tue3 = sampleSlot(3, kTue), tue4 = sampleSlot(4, kTue), tue5 = sampleSlot(5, kTue);
     place(0, kTarget, "语文");
     place(0, mon2, "语文");
     ASSERT_EQ(cell(0, kTarget).lt, 1);
@@ -580,7 +577,7 @@ TEST_F(RuleCheck, SwapCheckKeepsDoublePeriodsTogether)
 
 TEST_F(RuleCheck, SwapCheckOverAllWeeks)
 {
-    const int tue1 = slot(kTue, 1);
+    const int tue1 = sampleSlot(1, kTue);
     SetKbAllZou(0, tue1, test::Row(0, text("语文")), false, false);
     EXPECT_EQ(CheckSwapAllZou(0, kTarget, tue1, -1, -1), 0);
     place(1, kTarget + 1, "语文"); // Odrin teaches class 1 in week 1
@@ -588,6 +585,6 @@ TEST_F(RuleCheck, SwapCheckOverAllWeeks)
     place(1, kTarget, "语文");
     EXPECT_EQ(CheckSwapAllZou(0, kTarget, tue1, -1, -1), 30);
     // Slots of a 正课 and an 早自习 period: both directions refused with 53.
-    EXPECT_EQ(CheckSwapAllZou(0, slot(kMon, 0), tue1, -1, -1), 199);
+    EXPECT_EQ(CheckSwapAllZou(0, sampleSlot(0, kMon), tue1, -1, -1), 199);
     EXPECT_EQ(Sys().CheckMsg, text("课的性质不相符合，比如正课不能和晚自习交换课。"));
 }

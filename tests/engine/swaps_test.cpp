@@ -10,21 +10,18 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 
 using namespace velmora;
 using velmora::test::LoadSampleSystem;
 using velmora::test::services;
 
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
-// Sample system slots: njs = week + 2 * (weekday + 7 * period).
 constexpr int kMon = 1, kTue = 2, kWed = 3, kSat = 6;
-int slot(int xq, int js, int zou = 0) { return zou + 2 * (xq + 7 * js); }
+// A slot of the sample system (two weeks): period js, weekday xq, week zou.
+constexpr int sampleSlot(int js, int xq, int zou = 0) { return zou + 2 * (xq + 7 * js); }
 
-const int kMon1 = slot(kMon, 1), kTue1 = slot(kTue, 1), kWed1 = slot(kWed, 1);
+const int kMon1 = sampleSlot(1, kMon), kTue1 = sampleSlot(1, kTue), kWed1 = sampleSlot(1, kWed);
 
 const QString kAsk = QStringLiteral("这两节课交换会改变其它的课，是否继续？");
 
@@ -271,14 +268,14 @@ TEST_F(Swaps, ChainSwapRefusesSlotsItCannotExchange)
         int a, b;
         void (*setup)();
     } cases[] = {
-        {"lesson kinds differ", slot(kMon, 0), kTue1, [] {}},
+        {"lesson kinds differ", sampleSlot(0, kMon), kTue1, [] {}},
         {"different weeks", kMon1 + 1, kTue1, [] {}},
         {"a fixed preset", kMon1, kTue1,
          [] {
              Sys().BanList[0].ownPreset = true;
              cell(0, kMon1).preset = text("数学");
          }},
-        {"a slot without lessons", slot(0, 1), kTue1, [] {}},
+        {"a slot without lessons", sampleSlot(1, 0), kTue1, [] {}},
     };
     for (const auto &c : cases) {
         c.setup();
@@ -293,7 +290,7 @@ TEST_F(Swaps, ChainSwapRefusesSlotsItCannotExchange)
 
 TEST_F(Swaps, ChainSwapCountsVisitsPerCell)
 {
-    const int early = slot(kMon, 0);
+    const int early = sampleSlot(0, kMon);
     ResetSwapChain(0, early, kTue1);
     ASSERT_EQ(SwapChain().size(), 2);
     for (int i = 0; i < 8; ++i)
@@ -314,7 +311,7 @@ TEST_F(Swaps, ChainSwapStaysInsideTheTimetable)
 {
     // Saturday's last period is a school slot here, the very end of the timetable. A chain swap handed
     // the week-1 cells covers the two weeks of those slots, never the cells after them.
-    const int fri6 = slot(5, 6), sat6 = slot(kSat, 6);
+    const int fri6 = sampleSlot(6, 5), sat6 = sampleSlot(6, kSat);
     ASSERT_EQ(sat6 + 1, MaxNjs());
     Sys().DefaultPreset[sat6] = Sys().DefaultPreset[sat6 + 1] = kAuto;
     Sys().BanList[0].km[row(0, "语文")].kinds[2].hours = 4;
@@ -342,7 +339,7 @@ TEST_F(Swaps, ChainSwapOfOneWeekMovesTheBlockingLessonInThatWeek)
 
 TEST_F(Swaps, SortKbByKmOrdersEachDayBySubjectRow)
 {
-    const int mon2 = slot(kMon, 2), mon3 = slot(kMon, 3);
+    const int mon2 = sampleSlot(2, kMon), mon3 = sampleSlot(3, kMon);
     placeAllWeeks(0, kMon1, "音乐");
     placeAllWeeks(0, mon2, "语文");
     SortKbByKm(0);
@@ -351,7 +348,7 @@ TEST_F(Swaps, SortKbByKmOrdersEachDayBySubjectRow)
         EXPECT_EQ(km(0, mon2 + w), text("音乐")) << w;
         EXPECT_EQ(km(0, mon3 + w), QString()) << w;
     }
-    EXPECT_EQ(km(0, slot(kMon, 0)), QString()) << "the 早自习 slot stays empty";
+    EXPECT_EQ(km(0, sampleSlot(0, kMon)), QString()) << "the 早自习 slot stays empty";
 
     LoadSampleSystem();
     Sys().QvOpt[3] = 1;
