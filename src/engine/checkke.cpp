@@ -82,7 +82,7 @@ bool forbids(QStringView e)
 
 bool tsForbids(const QString &ts, int K) { return forbids(tsEntry(ts, K)); }
 
-// FindGp and FindTea for a piece of a name list, without building a text.
+// FindGp and FindTea for one name of a name list, without building a text.
 int findGp(const TimetableSystem &s, QStringView name)
 {
     for (int i = s.GpList.size() - 1; i >= 0; --i)
@@ -99,15 +99,15 @@ int findTea(const TimetableSystem &s, QStringView name)
     return -1;
 }
 
-// Calls f for every "|"-separated piece of list, in order; stops when f returns true.
+// Calls f for every "|"-separated name of the list, in order; stops when f returns true.
 template <typename F>
-bool anyPiece(QStringView list, F f)
+bool anyListName(QStringView list, F f)
 {
     qsizetype start = 0;
     for (;;) {
         const qsizetype bar = list.indexOf(QLatin1Char('|'), start);
-        const QStringView piece = list.mid(start, bar < 0 ? list.size() - start : bar - start);
-        if (f(piece))
+        const QStringView item = list.mid(start, bar < 0 ? list.size() - start : bar - start);
+        if (f(item))
             return true;
         if (bar < 0)
             return false;
@@ -229,7 +229,7 @@ int checkKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int n
             const int g = findGp(s, gpName);
             return g >= 0 && tsForbids(s.GpList[g].kmTs, K);
         };
-        if (kmTsForbids(name) || (!row.gps.isEmpty() && anyPiece(row.gps, kmTsForbids)))
+        if (kmTsForbids(name) || (!row.gps.isEmpty() && anyListName(row.gps, kmTsForbids)))
             return verdict(ms, 59, kMsgGroupKmTs);
     }
 
@@ -293,7 +293,7 @@ int checkKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int n
             QStringView gps = teacher.gps;
             if (gps.startsWith(QLatin1Char('|')))
                 gps = gps.mid(1);
-            if ((!teacher.gps.isEmpty() && anyPiece(gps, teaTsForbids)) || teaTsForbids(name))
+            if ((!teacher.gps.isEmpty() && anyListName(gps, teaTsForbids)) || teaTsForbids(name))
                 return verdict(ms, 58, s.GpList[group].name + QStringLiteral("组 教师不能排这节课。"));
         }
 
