@@ -4,6 +4,7 @@
 #include "sheetfiles.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -195,6 +196,46 @@ TEST(WorkbookReader, ReadsALegacyXlsFile)
     EXPECT_EQ(teachers.text(3, 2), QStringLiteral("一班"));
     EXPECT_EQ(teachers.value(3, 3), CellValue(-12));
     EXPECT_EQ(teachers.usedRange(), CellRange::parse(u"A1:C3"));
+}
+
+// The legacy reader's library trusts the directory of the compound file; a damaged directory is
+// refused before the library reads it (a name length of 0xFFFF made it read 64 KiB past a buffer).
+TEST(WorkbookReader, LegacyFilesWithADamagedDirectoryAreRefused)
+{
+    const QByteArray legacy = test::ReadAll(QStringLiteral(VELMORA_TEST_DATA_DIR "/sheets/legacy.xls"));
+    ASSERT_FALSE(legacy.isEmpty());
+    auto le32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(legacy.constData() + at); };
+    const qsizetype directory = (le32(0x30) + 1) * 512; // the sector after the 512-byte header
+    const qsizetype fatEntryOfDirectory = (le32(0x4C) + 1) * 512 + 4 * le32(0x30);
+    auto patched = [&](qsizetype at, quint32 value, int bytes) {
+        QByteArray file = legacy;
+        for (int i = 0; i < bytes; ++i)
+            file[at + i] = char(value >> (8 * i));
+        return file;
+    };
+    const struct {
+        const char *what;
+        QByteArray file;
+    } cases[] = {
+        {"a name longer than its entry", patched(directory + 128 + 64, 0xFFFF, 2)},
+        {"a name one byte too long", patched(directory + 2 * 128 + 64, 66, 2)},
+        {"a directory past the end of the file", patched(0x30, 0x7FFFFFF0, 4)},
+        {"a directory chain that loops", patched(fatEntryOfDirectory, le32(0x30), 4)},
+        {"a sector size the format does not have", patched(0x1E, 10, 2)},
+        {"more allocation sectors than the file holds", patched(0x2C, 100, 4)},
+        {"a directory sector cut short", legacy.left(directory + 300)},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("damaged.xls"));
+        WriteAll(path, c.file);
+        Workbook book;
+        book.addSheet(QStringLiteral("before"));
+        QString error;
+        EXPECT_FALSE(ReadWorkbook(path, &book, &error)) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+        EXPECT_EQ(book.sheetNames(), QStringList{"before"}) << c.what;
+    }
 }
 
 } // namespace

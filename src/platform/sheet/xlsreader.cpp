@@ -4,6 +4,9 @@
 
 #include <freexl.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -33,10 +36,97 @@ QString Failure(int rc)
     }
 }
 
+std::uint32_t Le32(const QByteArray &data, qsizetype at)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + at);
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+unsigned Le16(const QByteArray &data, qsizetype at)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + at);
+    return unsigned(p[0]) | unsigned(p[1]) << 8;
+}
+
+// The library trusts the name length of each entry of the compound file's directory and reads that
+// many bytes from a buffer of one sector: a damaged length makes it read far past the buffer. So
+// the directory is walked here first, and a file whose directory cannot be walked or holds a name
+// longer than the 64 bytes that an entry has room for is refused before the library sees it.
+bool CheckDirectory(const QByteArray &file, QString *why)
+{
+    constexpr std::uint32_t EndOfChain = 0xFFFFFFFE;
+    const auto damaged = [why] {
+        *why = QStringLiteral("文件结构已损坏");
+        return false;
+    };
+    if (file.size() < 512)
+        return damaged();
+    const unsigned shift = Le16(file, 0x1E);
+    if (shift != 9 && shift != 12)
+        return damaged();
+    const qsizetype sectorSize = qsizetype(1) << shift;
+    const qsizetype sectorCount = (file.size() - 512) / sectorSize + ((file.size() - 512) % sectorSize ? 1 : 0);
+    const auto sector = [&](std::uint32_t n) -> qsizetype {
+        return n < std::uint64_t(sectorCount) ? qsizetype(n + 1) * sectorSize : -1;
+    };
+    // A sector cut off by the end of the file reads as zeros, as the library reads it.
+    const auto word = [&](qsizetype at) -> std::uint32_t { return at + 4 <= file.size() ? Le32(file, at) : 0; };
+
+    // The sectors of the allocation table: 109 named in the header, the rest in a chain of
+    // DIFAT sectors whose last word points to the next.
+    const std::uint32_t fatSectors = Le32(file, 0x2C);
+    if (fatSectors > std::uint64_t(sectorCount))
+        return damaged();
+    std::vector<std::uint32_t> fatList;
+    for (int i = 0; i < 109 && fatList.size() < fatSectors; ++i)
+        fatList.push_back(Le32(file, 0x4C + 4 * i));
+    std::uint32_t difat = Le32(file, 0x44);
+    for (qsizetype hops = 0; fatList.size() < fatSectors; ++hops) {
+        const qsizetype at = sector(difat);
+        if (at < 0 || hops > sectorCount)
+            return damaged();
+        for (qsizetype i = 0; i + 1 < sectorSize / 4 && fatList.size() < fatSectors; ++i)
+            fatList.push_back(word(at + 4 * i));
+        difat = word(at + sectorSize - 4);
+    }
+    std::vector<std::uint32_t> fat;
+    fat.reserve(fatList.size() * std::size_t(sectorSize / 4));
+    for (std::uint32_t s : fatList) {
+        const qsizetype at = sector(s);
+        if (at < 0)
+            return damaged();
+        for (qsizetype i = 0; i < sectorSize / 4; ++i)
+            fat.push_back(word(at + 4 * i));
+    }
+
+    std::uint32_t dir = Le32(file, 0x30);
+    for (qsizetype hops = 0; dir != EndOfChain; ++hops) {
+        const qsizetype at = sector(dir);
+        // A directory sector cut off by the end of the file would leave the library's buffer
+        // partly unfilled.
+        if (at < 0 || at + sectorSize > file.size() || dir >= fat.size() || hops > sectorCount)
+            return damaged();
+        for (qsizetype entry = at; entry < at + sectorSize; entry += 128)
+            if (Le16(file, entry + 64) > 64)
+                return damaged();
+        dir = fat[dir];
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReadXls(const QString &path, Workbook *book, QString *why)
 {
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *why = file.errorString();
+            return false;
+        }
+        if (!CheckDirectory(file.readAll(), why))
+            return false;
+    }
     XlsHandle xls;
     int rc = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
     if (rc != FREEXL_OK) {

@@ -1,0 +1,129 @@
+// Writes the seed corpus of every fuzz target from the program's own writers and fixtures:
+//   velmora_fuzz_seeds <corpus folder> <test data folder>
+// Run it again when a file format changes; its output is kept in the repository.
+
+#include "support/fuzzsupport.h"
+
+#include "platform/sheet/workbookwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <zip.h>
+
+using namespace velmora;
+
+namespace {
+
+QString corpus;
+QTemporaryDir *scratch;
+
+void Save(const QString &target, const QString &name, const QByteArray &data)
+{
+    QDir().mkpath(corpus + u'/' + target);
+    QFile f(corpus + u'/' + target + u'/' + name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+        fuzz::Fail("cannot write a seed", f.fileName());
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        fuzz::Fail("cannot read", path);
+    return f.readAll();
+}
+
+// A ZIP file with the members deflated, as spreadsheet programs write them.
+QByteArray Zip(const QList<QPair<QString, QByteArray>> &members)
+{
+    const QString path = scratch->filePath(QStringLiteral("package.zip"));
+    QFile::remove(path);
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    for (const auto &[name, data] : members) {
+        zip_fileinfo info{};
+        zipOpenNewFileInZip64(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_BEST_COMPRESSION, 0);
+        zipWriteInFileInZip(zip, data.constData(), unsigned(data.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    return ReadAll(path);
+}
+
+// An .xlsx file for the raw and the package targets alike.
+void SaveXlsx(const QString &name, const QByteArray &file)
+{
+    Save(QStringLiteral("xlsx"), name + QStringLiteral(".xlsx"), file);
+    const QString path = scratch->filePath(QStringLiteral("seed.xlsx"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(file);
+    f.close();
+    Save(QStringLiteral("xlsx_parts"), name, fuzz::PackageInput(path));
+}
+
+void SheetSeeds(const QString &testData)
+{
+    // What the program's writer makes: several sheets and every kind of value.
+    Workbook book;
+    Worksheet *settings = book.addSheet(QStringLiteral("系统设置"));
+    settings->setValue(1, 1, QStringLiteral("课表专用文件,请别去乱修改，否则可能系统无法读出这个文件。"));
+    settings->setValue(2, 1, QStringLiteral("V2.0"));
+    settings->setValue(3, 2, 7);
+    settings->setValue(4, 2, -2.5);
+    settings->setValue(5, 3, true);
+    settings->setValue(6, 1, QStringLiteral("a\r\nb_x000D_"));
+    settings->range(u"A8:C9").merge();
+    Worksheet *teachers = book.addSheet(QStringLiteral("教师表"));
+    teachers->setValue(1, 1, QStringLiteral("所有班级"));
+    teachers->setValue(2, 26, QStringLiteral("=SUM(A1:A2)"));
+    book.addSheet(QStringLiteral("'空'表"));
+    const QString written = scratch->filePath(QStringLiteral("written.xlsx"));
+    if (!WriteWorkbook(book, written))
+        fuzz::Fail("the workbook writer failed", written);
+    SaveXlsx(QStringLiteral("written"), ReadAll(written));
+
+    // What other programs write: shared rich strings, inline strings, kept formula results, error
+    // values, escapes, namespace prefixes, parts found through relationships.
+    const QByteArray rels = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
+    SaveXlsx(QStringLiteral("hand-made"),
+             Zip({{QStringLiteral("_rels/.rels"), rels},
+                  {QStringLiteral("xl/workbook.xml"),
+                   R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><x:sheets><x:sheet name="教师表" sheetId="2" r:id="r2"/><x:sheet name="Sheet1" sheetId="1" r:id="r1"/></x:sheets></x:workbook>)"},
+                  {QStringLiteral("xl/_rels/workbook.xml.rels"),
+                   R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="r2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="../parts/two.xml"/><Relationship Id="r3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/><Relationship Id="r4" TargetMode="External" Target="http://example.invalid/"/></Relationships>)"},
+                  {QStringLiteral("xl/sharedStrings.xml"),
+                   R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>语文</t></si><si><r><rPr><b/></rPr><t>一年级</t></r><r><t xml:space="preserve"> 一班</t></r><rPh><t>いち</t></rPh></si><si><t>a_x000D_&#10;b</t></si><si><t>_x005F_x000D_</t></si></sst>)"},
+                  {QStringLiteral("xl/worksheets/sheet1.xml"),
+                   R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1" t="s"><v>3</v></c></row>
+<row r="2"><c r="A2"><v>42</v></c><c r="B2" t="n"><v>-1.5E-3</v></c><c r="C2" t="b"><v>1</v></c><c r="D2" t="b"><v>false</v></c></row>
+<row r="3"><c r="A3" t="str"><f>A1&amp;"!"</f><v>语文!</v></c><c r="B3"><f>1/0</f><v>7</v></c><c r="C3" t="e"><v>#DIV/0!</v></c><c r="D3" t="d"><v>2024-09-01</v></c></row>
+<row r="4"><c r="A4" t="inlineStr"><is><t>内联</t></is></c><c r="B4" s="3"/><c t="inlineStr"><is><r><t> </t></r></is></c></row>
+<row><c><v>5</v></c></row>
+<row r="1048576"><c r="XFD1048576"><v>9</v></c></row></sheetData></worksheet>)"},
+                  {QStringLiteral("parts/two.xml"),
+                   R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData><x:row r="1"><x:c r="A1"><x:v>2</x:v></x:c></x:row></x:sheetData></x:worksheet>)"}}));
+
+    Save(QStringLiteral("xls"), QStringLiteral("legacy.xls"), ReadAll(testData + QStringLiteral("/sheets/legacy.xls")));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <corpus folder> <test data folder>\n", argv[0]);
+        return 2;
+    }
+    corpus = QString::fromLocal8Bit(argv[1]);
+    const QString testData = QString::fromLocal8Bit(argv[2]);
+    QTemporaryDir dir;
+    scratch = &dir;
+    SheetSeeds(testData);
+    return 0;
+}
