@@ -1,0 +1,106 @@
+#include "gridfixture.h"
+
+#include "grid/gridsurface.h"
+#include "grid/twips.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+class GridWidget : public GridTest {
+public:
+    // The centre of the cell label of slot s, in surface pixels.
+    QPoint centreOf(int s) const
+    {
+        const QRect r = label(s).rect();
+        return {TwipsToPx(r.center().x()), TwipsToPx(r.center().y())};
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *surface = grid.surface();
+        QMouseEvent event(type, QPointF(at), surface->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(surface, &event);
+    }
+    QPushButton *button(const char *name) const { return grid.findChild<QPushButton *>(QLatin1String(name)); }
+};
+
+} // namespace
+
+TEST_F(GridWidget, MouseOnTheSurfaceDragsALesson)
+{
+    const int mon1 = Slot(kMonday, 1), tue1 = Slot(kTuesday, 1);
+    Place(0, mon1, kChinese);
+    grid.resize(800, 400);
+    show(0, -1, 1);
+    send(QEvent::MouseButtonPress, centreOf(mon1), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(label(mon1).back, kMarkSelected);
+    const QPoint to = centreOf(tue1);
+    send(QEvent::MouseMove, (centreOf(mon1) + to) / 2, Qt::NoButton, Qt::LeftButton);
+    // The moves of a drag belong to the pressed cell wherever the pointer is.
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(grid.findChild<QWidget *>(QStringLiteral("LabMove"))->isVisible());
+    EXPECT_EQ(label(mon1).fore, kTextDragged);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(CellOf(0, tue1).km, kChinese);
+    EXPECT_FALSE(grid.findChild<QWidget *>(QStringLiteral("LabMove"))->isVisible());
+
+    QList<int> hovered;
+    QObject::connect(&grid, &KBGrid::KBmove, [&](int, int njs) { hovered << njs; });
+    send(QEvent::MouseMove, centreOf(mon1), Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(hovered, QList<int>{mon1}) << "only a move over a cell reports it";
+}
+
+TEST_F(GridWidget, ButtonsAndTitle)
+{
+    show(0);
+    EXPECT_EQ(grid.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("一年级一班的课表"));
+    EXPECT_EQ(button("Command2_1")->text(), QStringLiteral("教师"));
+    EXPECT_EQ(button("ComZou_1")->text(), QStringLiteral("全部"));
+    EXPECT_EQ(button("ComZou_3")->text(), QStringLiteral("2周"));
+    EXPECT_EQ(button("ComZou_3")->x(), TwipsToPx(480 + 3 * 495));
+    button("ComZou_2")->click();
+    EXPECT_EQ(grid.DispZou(), 1);
+    EXPECT_EQ(button("ComZou_2")->palette().color(QPalette::Button), QColor(Qt::yellow));
+    EXPECT_EQ(button("ComZou_1")->palette().color(QPalette::Button), VbColor(kVbButtonFace));
+
+    QList<QList<int>> prints;
+    QObject::connect(&grid, &KBGrid::printRequested, [&](int xz, int index) { prints << QList<int>{xz, index}; });
+    button("Command1")->click();
+    show(-1, 2);
+    button("Command1")->click();
+    EXPECT_EQ(prints, QList<QList<int>>({{0, 0}, {1, 2}}));
+    EXPECT_EQ(button("Command2_1")->text(), QStringLiteral("全部"));
+    EXPECT_EQ(button("Command2_3")->text(), QStringLiteral("班级"));
+    EXPECT_EQ(grid.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Fesko的课表"));
+}
+
+// Saves what a timetable officer sees of 一班 after a press, for a look by eye.
+TEST_F(GridWidget, ScreenshotOfAClassView)
+{
+    Place(0, Slot(kMonday, 1), kChinese);
+    Place(0, Slot(kMonday, 2), kChinese);
+    Place(0, Slot(kTuesday, 1), kMaths);
+    Place(0, Slot(kWednesday, 0), kMusic);
+    Place(0, Slot(kThursday, 5), kComputing);
+    Place(1, Slot(5, 1), kChinese);
+    Sys().BanList[0].kb[Slot(kTuesday, 1)].locked = true;
+    grid.resize(TwipsToPx(5560 + 4815 + 400), TwipsToPx(4000 + 400));
+    grid.show();
+    show(0, -1, 1);
+    grid.interaction().cellDown(Slot(kMonday, 1), Qt::LeftButton, QPoint(10, 10));
+    grid.sync();
+    const QImage image = grid.grab().toImage();
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grid_class_view.png"));
+    ASSERT_TRUE(image.save(path));
+    const QPoint selected = grid.surface()->mapTo(&grid, centreOf(Slot(kMonday, 1)) + QPoint(0, 6));
+    EXPECT_GT(image.pixelColor(selected).green(), image.pixelColor(selected).red()) << "the selected cell is green";
+}
