@@ -172,15 +172,19 @@ void KBGrid::syncFloating(JBLabel *label, const FloatingLabel &ghost)
 
 void KBGrid::paintButton(QPushButton *button, quint32 back)
 {
+    const QColor colour = VbColor(back);
+    if (button->palette().color(QPalette::Button) == colour)
+        return;
     QPalette pal = button->palette();
-    pal.setColor(QPalette::Button, VbColor(back));
+    pal.setColor(QPalette::Button, colour);
     button->setPalette(pal);
 }
 
 void KBGrid::syncButtons()
 {
     for (int i = 0; i < modeButtons_.size(); ++i) {
-        modeButtons_[i]->setText(state_.modeButtons[i].caption);
+        if (modeButtons_[i]->text() != state_.modeButtons[i].caption)
+            modeButtons_[i]->setText(state_.modeButtons[i].caption);
         paintButton(modeButtons_[i], state_.modeButtons[i].back);
     }
     for (int k = 0; k < state_.weekButtons.size(); ++k) {
@@ -191,7 +195,8 @@ void KBGrid::syncButtons()
             weekButtons_ << button;
         }
         QPushButton *button = weekButtons_[k];
-        button->setText(b.caption);
+        if (button->text() != b.caption)
+            button->setText(b.caption);
         button->move(TwipsToPx(b.left), 0);
         button->setVisible(b.visible);
         paintButton(button, b.back);

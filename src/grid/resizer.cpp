@@ -39,6 +39,8 @@ Resizer::Resizer(QWidget *parent) : QFrame(parent)
 void Resizer::childEvent(QChildEvent *event)
 {
     QFrame::childEvent(event);
+    if (!lblResizer_)
+        return; // the separator's own label, while it is being made
     QObject *child = event->child();
     if (event->added() && child->isWidgetType() && child != lblResizer_) {
         order_.append(static_cast<QWidget *>(child));

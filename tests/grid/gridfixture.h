@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace velmora::test {
 
 // Slots of the sample system (7 periods, 2 weeks, Monday to Friday): njs = zou + 2 * (xq + 7 * js).

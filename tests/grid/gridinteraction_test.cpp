@@ -187,6 +187,7 @@ TEST_F(GridMouse, MergedLessonDroppedOnTheCourseListIsRefused)
 
 TEST_F(GridMouse, MergedScopeNamesTheSlotByItsNegatedIndex)
 {
+    Place(0, mon1 + 1, kChinese);
     show(0, -1, kScopeMerged);
     mouse().cellDown(mon1, Qt::LeftButton, QPoint(10, 10));
     EXPECT_EQ(Sys().CurNjs, mon1);
@@ -196,9 +197,10 @@ TEST_F(GridMouse, MergedScopeNamesTheSlotByItsNegatedIndex)
 
     dragCell(mon1, tue1);
     EXPECT_EQ(CellOf(0, tue1).km, kChinese);
-    EXPECT_EQ(CellOf(0, tue1 + 1).km, QString()) << "语文 was in week 1 only";
+    EXPECT_EQ(CellOf(0, tue1 + 1).km, kChinese);
+    EXPECT_EQ(CellOf(0, mon1 + 1).km, QString());
     EXPECT_EQ(Sys().CurNjs, -(tue1 / 2));
-    ASSERT_FALSE(services().messages.isEmpty()) << "the all-weeks swap reports its changes";
+    EXPECT_EQ(services().messages.size(), 1) << "the all-weeks swap reports its changes";
 }
 
 TEST_F(GridMouse, PresetModeNeitherDragsNorHovers)

@@ -155,7 +155,7 @@ TEST_F(CellTexts, RemainingLessons)
         // One lesson too many of kind 0 must not hide the 早自习 still missing.
         {"one kind over, another short", [&] { music.kinds[0].hours = 1; music.kinds[1].hours = 1; },
          Row(0, kMusic), "早自习:1  Fesko", kVbBlack},
-        {"no teacher", [&] { music.tea.clear(); music.kinds[0].hours = 4; music.kinds[1].hours = 0; },
+        {"no teacher", [&] { music.tea.clear(); music.kinds[0].hours = 5; music.kinds[1].hours = 0; },
          Row(0, kMusic), "正课:2  ", kVbBlack},
     };
     Place(0, Slot(kThursday, 2), kMusic);

@@ -46,11 +46,11 @@ TEST_F(GridWidget, MouseOnTheSurfaceDragsALesson)
     send(QEvent::MouseMove, (centreOf(mon1) + to) / 2, Qt::NoButton, Qt::LeftButton);
     // The moves of a drag belong to the pressed cell wherever the pointer is.
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    EXPECT_TRUE(grid.findChild<QWidget *>(QStringLiteral("LabMove"))->isVisible());
+    EXPECT_FALSE(grid.findChild<QWidget *>(QStringLiteral("LabMove"))->isHidden());
     EXPECT_EQ(label(mon1).fore, kTextDragged);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(CellOf(0, tue1).km, kChinese);
-    EXPECT_FALSE(grid.findChild<QWidget *>(QStringLiteral("LabMove"))->isVisible());
+    EXPECT_TRUE(grid.findChild<QWidget *>(QStringLiteral("LabMove"))->isHidden());
 
     QList<int> hovered;
     QObject::connect(&grid, &KBGrid::KBmove, [&](int, int njs) { hovered << njs; });

@@ -11,6 +11,10 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 using namespace velmora;
 using velmora::test::LoadSampleSystem;
 using velmora::test::Row;
@@ -25,6 +29,7 @@ public:
     {
         LoadSampleSystem();
         SetKb(0, kMon1, Row(0, QStringLiteral("语文")), false, true);
+        SetKb(0, kMon1 + 1, Row(0, QStringLiteral("语文")), false, true);
     }
     static QStringList visibleCaptions(const KBGrid *grid)
     {
