@@ -4,8 +4,6 @@
 #include "grid/twips.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -81,26 +79,4 @@ TEST_F(GridWidget, ButtonsAndTitle)
     EXPECT_EQ(button("Command2_1")->text(), QStringLiteral("全部"));
     EXPECT_EQ(button("Command2_3")->text(), QStringLiteral("班级"));
     EXPECT_EQ(grid.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Fesko的课表"));
-}
-
-// Saves what a timetable officer sees of 一班 after a press, for a look by eye.
-TEST_F(GridWidget, ScreenshotOfAClassView)
-{
-    Place(0, Slot(kMonday, 1), kChinese);
-    Place(0, Slot(kMonday, 2), kChinese);
-    Place(0, Slot(kTuesday, 1), kMaths);
-    Place(0, Slot(kWednesday, 0), kMusic);
-    Place(0, Slot(kThursday, 5), kComputing);
-    Place(1, Slot(5, 1), kChinese);
-    Sys().BanList[0].kb[Slot(kTuesday, 1)].locked = true;
-    grid.resize(TwipsToPx(5560 + 4815 + 400), TwipsToPx(4000 + 400));
-    grid.show();
-    show(0, -1, 1);
-    grid.interaction().cellDown(Slot(kMonday, 1), Qt::LeftButton, QPoint(10, 10));
-    grid.sync();
-    const QImage image = grid.grab().toImage();
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grid_class_view.png"));
-    ASSERT_TRUE(image.save(path));
-    const QPoint selected = grid.surface()->mapTo(&grid, centreOf(Slot(kMonday, 1)) + QPoint(0, 6));
-    EXPECT_GT(image.pixelColor(selected).green(), image.pixelColor(selected).red()) << "the selected cell is green";
 }

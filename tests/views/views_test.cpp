@@ -8,6 +8,8 @@
 #include "views/kbts.h"
 #include "views/teakb.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -127,4 +129,31 @@ TEST_F(Views, HoverIsPassedOnAndTheSplitterKeepsTheGridHeight)
     teacher.resize(800, 600);
     teacher.show();
     EXPECT_EQ(teacher.splitter()->Control1Size(), 975);
+}
+
+// Saves what a timetable officer sees of 一班 after pressing a lesson, for a look by eye.
+TEST_F(Views, ScreenshotOfAClassView)
+{
+    const int tue1 = kTue1, mon2 = kMon1 + 14, wed0 = 6, thu5 = 2 * (4 + 7 * 5), fri1 = 2 * (5 + 7);
+    SetKb(0, mon2, Row(0, QStringLiteral("语文")), false, true);
+    SetKb(0, tue1, Row(0, QStringLiteral("数学")), false, true);
+    SetKb(0, tue1 + 1, Row(0, QStringLiteral("音乐")), false, true);
+    SetKb(0, wed0, Row(0, QStringLiteral("音乐")), false, true);
+    SetKb(0, thu5, Row(0, QStringLiteral("电脑")), false, true);
+    SetKb(0, thu5 + 1, Row(0, QStringLiteral("电脑")), false, true);
+    SetKb(1, fri1, Row(1, QStringLiteral("语文")), false, true);
+    SetKb(1, fri1 + 1, Row(1, QStringLiteral("语文")), false, true);
+    Sys().BanList[0].kb[thu5].locked = true;
+
+    BanKB view;
+    view.resize(760, 520);
+    view.show();
+    view.czStr = QStringLiteral("Sba一年级一班");
+    view.ReWrite();
+    view.splitter()->setControl1Size(5000);
+    click(view.grid(), kMon1);
+    const QImage image = view.grab().toImage();
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("class_view.png"));
+    ASSERT_TRUE(image.save(path));
+    EXPECT_EQ(view.panel()->row(0).km->text(), QStringLiteral("语文"));
 }
