@@ -3,6 +3,7 @@
 #include "grid/gridlayout.h"
 #include "grid/gridsurface.h"
 #include "grid/jblabel.h"
+#include "grid/songti.h"
 #include "grid/twips.h"
 
 #include <QLabel>
@@ -68,9 +69,7 @@ KBGrid::KBGrid(QWidget *parent)
     }
     title_ = new QLabel(topBar_);
     title_->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont(QStringLiteral("SimSun"), kTitleFontPoints, QFont::Bold);
-    titleFont.setUnderline(true);
-    title_->setFont(titleFont);
+    title_->setFont(SongTi(font(), kTitleFontPoints, true, true));
     title_->setStyleSheet(QStringLiteral("color: #0000ff;"));
     title_->installEventFilter(this);
 

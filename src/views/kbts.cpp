@@ -1,9 +1,11 @@
 #include "views/kbts.h"
 
+#include "grid/songti.h"
 #include "grid/twips.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -35,12 +37,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, int left, int top, int w
     return label;
 }
 
-QFont songti(bool bold, bool underline)
-{
-    QFont f(QStringLiteral("SimSun"), 9, bold ? QFont::Bold : QFont::Normal);
-    f.setUnderline(underline);
-    return f;
-}
+QFont songti(bool bold, bool underline) { return SongTi(QApplication::font(), 9, bold, underline); }
 
 void setColour(QLabel *label, const QColor &c)
 {
