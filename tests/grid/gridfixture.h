@@ -9,15 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace velmora::test {
 
-// Slots of the sample system (7 periods, 2 weeks, Monday to Friday): njs = zou + 2 * (xq + 7 * js).
-constexpr int Slot(int xq, int js, int zou = 0) { return zou + 2 * (xq + 7 * js); }
+// Weekdays of the sample system (7 periods, 2 weeks, Monday to Friday).
 inline constexpr int kMonday = 1, kTuesday = 2, kWednesday = 3, kThursday = 4;
 
 inline const QString kChinese = QStringLiteral("语文");

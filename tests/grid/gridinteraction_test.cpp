@@ -26,8 +26,8 @@ public:
         QObject::connect(&grid, &KBGrid::KBmove, [this](int ban, int njs) { moves << QList<int>{ban, njs}; });
     }
 
-    static constexpr int mon0 = Slot(kMonday, 0), mon1 = Slot(kMonday, 1), tue1 = Slot(kTuesday, 1),
-                         tue2 = Slot(kTuesday, 2), wed1 = Slot(kWednesday, 1);
+    // Week-1 slots of the sample system (njs = zou + 2 * (xq + 7 * js)).
+    static constexpr int mon0 = 2, mon1 = 16, tue1 = 18, tue2 = 32, wed1 = 20;
     static constexpr int kWeek1 = 1;
     QList<QList<int>> clicks;
     QList<QList<int>> moves;
@@ -250,13 +250,13 @@ TEST_F(GridMouse, TeacherViewFreeCellStartsNoDrag)
 
 TEST_F(GridMouse, TeacherViewShowsWhatTheClassOfThePressedLessonHas)
 {
-    Place(0, Slot(kThursday, 1), kMaths);
+    Place(0, Slot(1, kThursday, 0), kMaths);
     const int odrin = FindTea(QStringLiteral("Odrin"));
     show(-1, odrin, kWeek1);
     mouse().cellDown(mon1, Qt::LeftButton, QPoint(10, 10));
     mouse().cellUp(mon1, Qt::LeftButton, QPoint(10, 10));
     moves.clear();
-    const int thu1 = Slot(kThursday, 1);
+    const int thu1 = Slot(1, kThursday, 0);
     mouse().cellMove(thu1, Qt::NoButton, QPoint(10, 10));
     EXPECT_EQ(label(thu1).caption, QStringLiteral("一.一 数"));
     EXPECT_EQ(label(thu1).fore, kTextGhost);

@@ -31,12 +31,12 @@ TEST_F(GridLayout, TableInTwips)
         int left, top;
     } places[] = {{kMonday, 0, 1600, 1140}, {kWednesday, 2, 3200, 1860}, {5, 6, 4800, 3300}};
     for (const Place &p : places) {
-        const CellLabel &l = label(Slot(p.xq, p.js));
+        const CellLabel &l = label(Slot(p.js, p.xq, 0));
         EXPECT_TRUE(l.visible);
         EXPECT_EQ(QPoint(l.left, l.top), QPoint(p.left, p.top)) << p.xq << "," << p.js;
     }
-    EXPECT_FALSE(label(Slot(kMonday, 0, 1)).visible) << "week 2 is merged into week 1's cell";
-    EXPECT_FALSE(label(Slot(0, 0)).visible) << "Sunday is no school day";
+    EXPECT_FALSE(label(Slot(0, kMonday, 1)).visible) << "week 2 is merged into week 1's cell";
+    EXPECT_FALSE(label(Slot(0, 0, 0)).visible) << "Sunday is no school day";
 
     EXPECT_EQ(weekdayCaptions(), QStringList({QStringLiteral("星期一"), QStringLiteral("星期二"),
                                               QStringLiteral("星期三"), QStringLiteral("星期四"),
@@ -96,9 +96,9 @@ TEST_F(GridLayout, CourseListAndSurface)
 TEST_F(GridLayout, EveryWeekScopeSetsTheWeeksSideBySide)
 {
     show(0, -1, kScopeEveryWeek);
-    EXPECT_EQ(label(Slot(kMonday, 0, 0)).left, 1600);
-    EXPECT_EQ(label(Slot(kMonday, 0, 1)).left, 2400);
-    EXPECT_EQ(label(Slot(kTuesday, 0, 0)).left, 3200);
+    EXPECT_EQ(label(Slot(0, kMonday, 0)).left, 1600);
+    EXPECT_EQ(label(Slot(0, kMonday, 1)).left, 2400);
+    EXPECT_EQ(label(Slot(0, kTuesday, 0)).left, 3200);
     EXPECT_EQ(sheet().weekdays[1].rect.left(), 1680 + 1600);
     EXPECT_EQ(sheet().columnLines[3].x1, 1560 + 1600);
 }
@@ -132,8 +132,8 @@ TEST_F(GridLayout, WeekButtonsAndScopeBeyondTheCycle)
     EXPECT_EQ(LayOutBars(QSize(9000, 6000), 2, QSize(1000, 1000)).hScroll.left(), 2475);
 
     show(0, -1, 5); // a week beyond the cycle shows its last week
-    EXPECT_TRUE(label(Slot(kMonday, 1, 1)).visible);
-    EXPECT_FALSE(label(Slot(kMonday, 1, 0)).visible);
+    EXPECT_TRUE(label(Slot(1, kMonday, 1)).visible);
+    EXPECT_FALSE(label(Slot(1, kMonday, 0)).visible);
 }
 
 TEST_F(GridLayout, FewerPeriodsHideTheSurplus)
@@ -143,7 +143,7 @@ TEST_F(GridLayout, FewerPeriodsHideTheSurplus)
     show(0);
     EXPECT_FALSE(sheet().rowLines[6].visible);
     EXPECT_FALSE(sheet().periods[4].visible);
-    EXPECT_FALSE(label(Slot(kMonday, 5)).visible);
+    EXPECT_FALSE(label(Slot(5, kMonday, 0)).visible);
     EXPECT_FALSE(sheet().afternoon.visible) << "no afternoon period left";
     EXPECT_EQ(sheet().surfaceHeight, 1080 + 4 * 360 + 400);
 }

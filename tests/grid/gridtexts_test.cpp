@@ -16,14 +16,14 @@ protected:
     void SetUp() override
     {
         GridTest::SetUp();
-        Place(0, Slot(kMonday, 1, 0), kChinese);
-        Place(0, Slot(kMonday, 1, 1), kChinese);
-        Place(0, Slot(kMonday, 2, 0), kMaths);
-        Place(0, Slot(kTuesday, 1, 0), kComputing);
-        Place(0, Slot(kTuesday, 1, 1), kMusic);
-        Place(1, Slot(kMonday, 3, 1), kChinese);
-        Place(0, Slot(kWednesday, 1, 0), kChinese);
-        Place(1, Slot(kWednesday, 1, 1), kChinese);
+        Place(0, Slot(1, kMonday, 0), kChinese);
+        Place(0, Slot(1, kMonday, 1), kChinese);
+        Place(0, Slot(2, kMonday, 0), kMaths);
+        Place(0, Slot(1, kTuesday, 0), kComputing);
+        Place(0, Slot(1, kTuesday, 1), kMusic);
+        Place(1, Slot(3, kMonday, 1), kChinese);
+        Place(0, Slot(1, kWednesday, 0), kChinese);
+        Place(1, Slot(1, kWednesday, 1), kChinese);
     }
 };
 
@@ -42,8 +42,8 @@ struct CaptionCase {
 TEST_F(CellTexts, CaptionsAndTooltipsInEveryModeAndScope)
 {
     const int odrin = FindTea(QStringLiteral("Odrin"));
-    const int mon1 = Slot(kMonday, 1), mon2 = Slot(kMonday, 2), mon3 = Slot(kMonday, 3), tue1 = Slot(kTuesday, 1),
-              wed1 = Slot(kWednesday, 1);
+    const int mon1 = Slot(1, kMonday, 0), mon2 = Slot(2, kMonday, 0), mon3 = Slot(3, kMonday, 0), tue1 = Slot(1, kTuesday, 0),
+              wed1 = Slot(1, kWednesday, 0);
     const CaptionCase cases[] = {
         {"course, week 1", -1, 1, kModeCourse, mon1, "语文", "语文"},
         {"course, week 2", -1, 2, kModeCourse, tue1 + 1, "音乐", "音乐"},
@@ -87,7 +87,7 @@ TEST_F(CellTexts, ClassNamesFollowTheShortNameSetting)
     const int odrin = FindTea(QStringLiteral("Odrin"));
     Sys().KbSimple = true;
     show(-1, odrin, 1, kModeAll);
-    EXPECT_EQ(label(Slot(kMonday, 1)).caption, QStringLiteral("一.一"));
+    EXPECT_EQ(label(Slot(1, kMonday, 0)).caption, QStringLiteral("一.一"));
     EXPECT_EQ(GetBanName(-1), QString());
     EXPECT_EQ(GetBanName(99), QString());
 }
@@ -96,7 +96,7 @@ TEST_F(CellTexts, ClassNamesFollowTheShortNameSetting)
 TEST_F(CellTexts, MergedLessonsInATeacherView)
 {
     const int wemba = FindTea(QStringLiteral("Wemba"));
-    const int thu1 = Slot(4, 1);
+    const int thu1 = Slot(1, 4, 0);
     MergedLesson merged;
     merged.teas = {QStringLiteral("Wemba")};
     merged.bans = {QStringLiteral("一年级二班"), QStringLiteral("一年级一班")};
@@ -121,15 +121,15 @@ TEST_F(CellTexts, MergedLessonsInATeacherView)
 
 TEST_F(CellTexts, TextColoursFollowTheLessonKind)
 {
-    Place(0, Slot(kMonday, 0), kMusic); // period 0 is 早自习
+    Place(0, Slot(0, kMonday, 0), kMusic); // period 0 is 早自习
     show(0, -1, 1, kModeCourse);
-    EXPECT_EQ(label(Slot(kMonday, 0)).fore, kVbBlue);
-    EXPECT_EQ(label(Slot(kMonday, 1)).fore, kVbBlack);
+    EXPECT_EQ(label(Slot(0, kMonday, 0)).fore, kVbBlue);
+    EXPECT_EQ(label(Slot(1, kMonday, 0)).fore, kVbBlack);
     show(0, -1, 1, kModePreset);
-    EXPECT_EQ(label(Slot(kMonday, 1)).fore, kVbGrey) << "自动";
+    EXPECT_EQ(label(Slot(1, kMonday, 0)).fore, kVbGrey) << "自动";
 
     // A ghost lesson disappears with the next colouring.
-    CellLabel &free = grid.state().sheet.cells[Slot(kMonday, 3)];
+    CellLabel &free = grid.state().sheet.cells[Slot(3, kMonday, 0)];
     free.caption = QStringLiteral("一.二 语");
     free.fore = kTextGhost;
     grid.state().ColorCells();
@@ -158,8 +158,8 @@ TEST_F(CellTexts, RemainingLessons)
         {"no teacher", [&] { music.tea.clear(); music.kinds[0].hours = 5; music.kinds[1].hours = 0; },
          Row(0, kMusic), "正课:2  ", kVbBlack},
     };
-    Place(0, Slot(kThursday, 2), kMusic);
-    Place(0, Slot(kThursday, 4), kMusic);
+    Place(0, Slot(2, kThursday, 0), kMusic);
+    Place(0, Slot(4, kThursday, 0), kMusic);
     for (const Case &c : cases) {
         c.prepare();
         show(0, -1, 1, kModeCourse);

@@ -34,7 +34,7 @@ public:
 
 TEST_F(GridWidget, MouseOnTheSurfaceDragsALesson)
 {
-    const int mon1 = Slot(kMonday, 1), tue1 = Slot(kTuesday, 1);
+    const int mon1 = Slot(1, kMonday, 0), tue1 = Slot(1, kTuesday, 0);
     Place(0, mon1, kChinese);
     grid.resize(800, 400);
     show(0, -1, 1);

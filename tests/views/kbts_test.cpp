@@ -10,10 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-
 using namespace velmora;
 using velmora::test::LoadSampleSystem;
 using velmora::test::Row;
