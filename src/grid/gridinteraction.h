@@ -35,7 +35,6 @@ public:
     GridInteraction(GridState &state, GridHooks hooks);
 
     Phase phase() const { return phase_; }
-    GridHooks &hooks() { return hooks_; }
 
     // Events of the cell label of slot s and of the course label of row r. pos is in twips from
     // the label's top-left corner; a move passes the buttons held, a press or release the button.
