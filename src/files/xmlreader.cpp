@@ -255,8 +255,8 @@ void Reader::readClassSubject(pugi::xml_node item, ClassSubject &row) const
     const qsizetype kindCount = Sys().KeXZNames.size();
     row.kinds.resize(kindCount);
 
-    // A per-kind list that is missing gives every kind the value of an empty field; one that is
-    // present sets the kinds it has fields for.
+    // A per-kind list takes its values from its own fields only: when it is missing every kind gets
+    // 0 (分组 ""); when it is present a numeric field that does not convert leaves its kind as it was.
     auto perKind = [&](const char *name, auto store) {
         const std::optional<QString> text = fieldText(item, name);
         const QStringList fields = fitted(text ? fieldsOf(*text, u',') : QStringList(), kindCount);

@@ -50,7 +50,7 @@ TEST(SaveSystem, AnXmlNameIsWrittenAndBecomesTheCurrentFile)
     TempFolder folder;
     const QString name = folder.path(QStringLiteral("学校.Xml"));
     ASSERT_TRUE(SaveSystem(name));
-    EXPECT_EQ(ReadBytes(name), XmlFileText());
+    EXPECT_EQ(FirstDifference(ReadBytes(name), XmlFileText()), QString());
     EXPECT_EQ(Sys().CurFile, name);
     EXPECT_EQ(marked.files, QStringList{name});
 }
@@ -99,5 +99,5 @@ TEST(SaveSystem, ASaveReplacesTheOldFileWhole)
     const QString name = folder.path(QStringLiteral("a.xml"));
     WriteBytes(name, QByteArray(200000, 'x'));
     ASSERT_TRUE(SaveSystem(name));
-    EXPECT_EQ(ReadBytes(name), XmlFileText());
+    EXPECT_EQ(FirstDifference(ReadBytes(name), XmlFileText()), QString());
 }

@@ -2,8 +2,10 @@
 #include "files/opensystem.h"
 #include "files/xmlfile.h"
 
+#include "engine/cellwrites.h"
 #include "engine/reclog.h"
 #include "model/timetablesystem.h"
+#include "support/fixtures.h"
 #include "support/scripted_services.h"
 #include "xmltestfiles.h"
 
@@ -94,10 +96,49 @@ TEST_F(XmlReader, AFileReadBackGivesTheSameFile)
 
     Sys().SchoolName = QStringLiteral("测试学校");
     Sys().KsAllKinds = true;
-    EXPECT_EQ(XmlFileText(), tiny);
+    EXPECT_EQ(FirstDifference(XmlFileText(), tiny), QString());
     EXPECT_EQ(Sys().QvOpt[0], 1);
     EXPECT_EQ(Sys().QvOpt[5], 1);
     EXPECT_EQ(Sys().TeaDayLimits.TeaMaxZkAm, 3);
+}
+
+TEST_F(XmlReader, TheSampleSystemReadBackWritesTheSameFile)
+{
+    LoadSampleSystem();
+    // Lessons, a double period and a lock give the slot lists of classes and teachers something to carry.
+    SetKb(0, 16, Row(0, QStringLiteral("语文")), false, false);
+    SetKb(0, 30, Row(0, QStringLiteral("语文")), false, false);
+    SetKb(1, 17, Row(1, QStringLiteral("电脑")), false, false);
+    Sys().BanList[1].kb[17].locked = true;
+    const QString first = path(), second = path() + QStringLiteral(".2.xml"), third = path() + QStringLiteral(".3.xml");
+    ASSERT_TRUE(CloseXML(first));
+
+    ReSetSystem();
+    ASSERT_EQ(OpenSystem(first), OpenResult::Opened);
+    EXPECT_EQ(Sys().BanList.size(), 2);
+    EXPECT_EQ(Sys().BanList[0].kb[30].lt, 2);
+    ASSERT_TRUE(CloseXML(second));
+    ReSetSystem();
+    ASSERT_EQ(OpenSystem(second), OpenResult::Opened);
+    ASSERT_TRUE(CloseXML(third));
+    EXPECT_EQ(FirstDifference(ReadBytes(third), ReadBytes(second)), QString());
+
+    // The one difference the first reading makes: the sample's blank merged lesson holds the single
+    // slot entry that the reset gives it, and the reader sizes every merged lesson to the week grid.
+    pugi::xml_document expected = ParseXml(ReadBytes(first));
+    expected.first_element_by_path("课表信息/特殊课程/课程/课表").text().set(
+        QStringList(7 * 7, QStringLiteral("0")).join(u',').toUtf8().constData());
+    EXPECT_EQ(FirstDifference(ReadBytes(second), XmlBytes(expected)), QString());
+}
+
+TEST_F(XmlReader, AClassOfAGradeTheFileLacksIsDeletedByTheTreeRebuild)
+{
+    ASSERT_EQ(openTinyFile([](pugi::xml_node root) {
+                  setLeaf(nthChild(root.child("班"), "班", 1), "年级名", "二年级");
+              }),
+              OpenResult::Opened);
+    ASSERT_EQ(Sys().BanList.size(), 1);
+    EXPECT_EQ(Sys().BanList[0].name, QStringLiteral("一班"));
 }
 
 TEST_F(XmlReader, TextsComeBackExactly)
@@ -126,7 +167,7 @@ TEST_F(XmlReader, TextsComeBackExactly)
     EXPECT_EQ(Sys().BanList[1].master, texts[3]);
     Sys().SchoolName = QStringLiteral("测试学校");
     Sys().KsAllKinds = true;
-    EXPECT_EQ(XmlFileText(), written);
+    EXPECT_EQ(FirstDifference(XmlFileText(), written), QString());
 }
 
 TEST_F(XmlReader, AnOpenMakesTheFileCurrentRebuildsTheTreeAndEmptiesTheMoveLog)
@@ -210,7 +251,7 @@ TEST_F(XmlReader, ABadFileIsRefusedWithItsMessageAndChangesNothing)
 
         EXPECT_EQ(c.open(*this), OpenResult::Refused) << c.what;
         EXPECT_EQ(services().messages, QStringList{c.message}) << c.what;
-        EXPECT_EQ(XmlFileText(), before) << c.what;
+        EXPECT_EQ(FirstDifference(XmlFileText(), before), QString()) << c.what;
         EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml")) << c.what;
         EXPECT_EQ(RecLog().Count(), 1) << c.what;
         EXPECT_FALSE(services().treeCalls.contains(QStringLiteral("rebuild"))) << c.what;
@@ -234,7 +275,7 @@ TEST_F(XmlReader, OrderOfSiblingsAndUnknownElementsDoNotMatter)
                   root.first_element_by_path("班/班").append_child("照片");
               }),
               OpenResult::Opened);
-    EXPECT_EQ(XmlFileText(), inOrder);
+    EXPECT_EQ(FirstDifference(XmlFileText(), inOrder), QString());
 }
 
 TEST_F(XmlReader, ValuesThatAreMissingOrDoNotConvertKeepWhatTheModelHeld)

@@ -116,6 +116,19 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+QString FirstDifference(const QByteArray &a, const QByteArray &b)
+{
+    if (a == b)
+        return QString();
+    const QList<QByteArray> linesA = a.split('\n'), linesB = b.split('\n');
+    for (qsizetype i = 0; i < qMax(linesA.size(), linesB.size()); ++i) {
+        const QByteArray la = linesA.value(i, "<end>"), lb = linesB.value(i, "<end>");
+        if (la != lb)
+            return QStringLiteral("line %1: %2 | %3").arg(i + 1).arg(QString::fromUtf8(la), QString::fromUtf8(lb));
+    }
+    return QStringLiteral("the texts differ");
+}
+
 pugi::xml_document ParseXml(const QByteArray &bytes)
 {
     pugi::xml_document doc;

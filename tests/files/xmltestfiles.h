@@ -28,6 +28,9 @@ private:
 QByteArray ReadBytes(const QString &path);
 void WriteBytes(const QString &path, const QByteArray &bytes);
 
+// "" when the two file texts are equal, else the first line in which they differ, for a readable failure.
+QString FirstDifference(const QByteArray &a, const QByteArray &b);
+
 // The document of a file text, and its text again.
 pugi::xml_document ParseXml(const QByteArray &bytes);
 QByteArray XmlBytes(const pugi::xml_document &doc);

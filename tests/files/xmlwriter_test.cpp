@@ -173,7 +173,8 @@ TEST(XmlWriter, TheDocumentHoldsNoPathSoTwoNamesGiveOneText)
     TempFolder folder;
     ASSERT_TRUE(CloseXML(folder.path(QStringLiteral("a.xml"))));
     ASSERT_TRUE(CloseXML(folder.path(QStringLiteral("b.XML"))));
-    EXPECT_EQ(ReadBytes(folder.path(QStringLiteral("a.xml"))), ReadBytes(folder.path(QStringLiteral("b.XML"))));
+    EXPECT_EQ(FirstDifference(ReadBytes(folder.path(QStringLiteral("a.xml"))), ReadBytes(folder.path(QStringLiteral("b.XML")))),
+              QString());
     EXPECT_EQ(Sys().CurFile, folder.path(QStringLiteral("b.XML")));
 }
 
