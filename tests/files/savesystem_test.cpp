@@ -1,4 +1,3 @@
-#include "files/checkmenufile.h"
 #include "files/opensystem.h"
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
@@ -14,21 +13,6 @@
 
 using namespace velmora;
 using namespace velmora::test;
-
-namespace {
-
-// Records what the recent-file list is told, for the length of a test.
-class MarkedFiles {
-public:
-    MarkedFiles()
-    {
-        setCheckMenuFileHandler([this](const QString &name) { files << name; });
-    }
-    ~MarkedFiles() { setCheckMenuFileHandler({}); }
-    QStringList files;
-};
-
-} // namespace
 
 TEST(SaveSystem, TheNameChoosesTheFormat)
 {

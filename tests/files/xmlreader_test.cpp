@@ -1,4 +1,3 @@
-#include "files/checkmenufile.h"
 #include "files/opensystem.h"
 #include "files/xmlfile.h"
 
@@ -173,8 +172,7 @@ TEST_F(XmlReader, TextsComeBackExactly)
 TEST_F(XmlReader, AnOpenMakesTheFileCurrentRebuildsTheTreeAndEmptiesTheMoveLog)
 {
     LoadTinySystem();
-    QStringList marked;
-    setCheckMenuFileHandler([&marked](const QString &name) { marked << name; });
+    MarkedFiles marked;
     RecLog().Clear();
     RecLog().setREC(true);
     RecLog().Add(0, 2, QStringLiteral("语文"), QString());
@@ -184,10 +182,9 @@ TEST_F(XmlReader, AnOpenMakesTheFileCurrentRebuildsTheTreeAndEmptiesTheMoveLog)
     WriteBytes(name, TinyFileText());
     EXPECT_EQ(OpenSystem(name), OpenResult::Opened);
     EXPECT_EQ(OpenSystem(name), OpenResult::Opened);
-    setCheckMenuFileHandler({});
 
     EXPECT_EQ(Sys().CurFile, name);
-    EXPECT_EQ(marked, QStringList({name, name}));
+    EXPECT_EQ(marked.files, QStringList({name, name}));
     EXPECT_EQ(RecLog().Count(), 0);
     ScriptedServices &svc = services();
     EXPECT_TRUE(svc.treeCalls.contains(QStringLiteral("rebuild")));

@@ -1,5 +1,6 @@
 #include "xmltestfiles.h"
 
+#include "files/checkmenufile.h"
 #include "files/xmlfile.h"
 #include "model/timetablesystem.h"
 
@@ -100,6 +101,13 @@ QByteArray TinyFileText()
     Sys() = std::move(kept);
     return bytes;
 }
+
+MarkedFiles::MarkedFiles()
+{
+    setCheckMenuFileHandler([this](const QString &name) { files << name; });
+}
+
+MarkedFiles::~MarkedFiles() { setCheckMenuFileHandler({}); }
 
 QByteArray ReadBytes(const QString &path)
 {

@@ -16,6 +16,14 @@ void LoadTinySystem();
 // The file of that system; the model is left as it was.
 QByteArray TinyFileText();
 
+// Records the files that the recent-file list is told to mark, for as long as it lives.
+class MarkedFiles {
+public:
+    MarkedFiles();
+    ~MarkedFiles();
+    QStringList files;
+};
+
 // A folder that lives as long as the test.
 class TempFolder {
 public:
