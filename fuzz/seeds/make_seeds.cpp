@@ -4,7 +4,12 @@
 
 #include "support/fuzzsupport.h"
 
+#include "files/listcodecs.h"
+#include "files/xmlfile.h"
+#include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"
+
+#include <pugixml.hpp>
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +117,50 @@ void SheetSeeds(const QString &testData)
     Save(QStringLiteral("xls"), QStringLiteral("legacy.xls"), ReadAll(testData + QStringLiteral("/sheets/legacy.xls")));
 }
 
+// The sample system as the program writes it, and files that the reader must refuse or bring
+// into line, made from it.
+void XmlSeeds()
+{
+    fuzz::StartInput();
+    const QByteArray sample = XmlFileText();
+    Save(QStringLiteral("xml_file"), QStringLiteral("sample.xml"), sample);
+
+    auto edited = [&](const char *name, auto edit) {
+        pugi::xml_document doc;
+        doc.load_buffer(sample.constData(), size_t(sample.size()));
+        edit(doc.document_element());
+        struct Out : pugi::xml_writer {
+            QByteArray bytes;
+            void write(const void *data, size_t size) override { bytes.append(static_cast<const char *>(data), qsizetype(size)); }
+        } out;
+        doc.save(out, "", pugi::format_raw);
+        Save(QStringLiteral("xml_file"), QString::fromLatin1(name), out.bytes);
+    };
+    edited("later-version.xml", [](pugi::xml_node root) { root.child("系统").child("版本").text().set("V3.1"); });
+    edited("no-version.xml", [](pugi::xml_node root) { root.child("系统").remove_child("版本"); });
+    edited("grid-out-of-range.xml", [](pugi::xml_node root) { root.child("系统").child("日课时").text().set("31"); });
+    edited("short-lists.xml", [](pugi::xml_node root) {
+        pugi::xml_node system = root.child("系统");
+        system.child("日课时").text().set("3");
+        system.child("周数").text().set("1");
+        system.child("预设课表").text().set("自动,,自动");
+        root.child("教师").child("教师").child("课表").text().set("0,1,x");
+        root.child("班").child("班").remove_child("课表");
+    });
+    Save(QStringLiteral("xml_file"), QStringLiteral("truncated.xml"), sample.left(sample.size() / 3));
+    Save(QStringLiteral("xml_file"), QStringLiteral("not-xml.xml"), QByteArray("课表信息 V3.0\n"));
+
+    // The codecs: a selector byte, then texts; even selectors go to the day limits, odd ones to a
+    // teacher's slot list.
+    const QByteArray sep(1, '\xFF');
+    Save(QStringLiteral("codecs"), QStringLiteral("limits"),
+         QByteArray(1, 0) + sep + LimitsToStr(QString()).toUtf8() + sep + QByteArray("5|4|3||x|1") + sep
+             + QByteArray("1.5|-32768|32767|32768"));
+    Save(QStringLiteral("codecs"), QStringLiteral("teacher-slots"),
+         QByteArray(1, 3) + sep + TeaKbToStr(0, QString()).toUtf8() + sep + QByteArray("0,1,-1,,2") + sep
+             + QByteArray("1e3,0x10, 7"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,5 +174,6 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     scratch = &dir;
     SheetSeeds(testData);
+    XmlSeeds();
     return 0;
 }

@@ -321,9 +321,21 @@ void RequireShape(const char *after)
         for (qsizetype j = 0; j < c.km.size(); ++j)
             require(c.km[j].kinds.size(), s.KeXZNames.size(), QStringLiteral("the kinds of class %1 row %2").arg(i).arg(j));
     }
+    for (qsizetype i = 0; i < s.BanList.size(); ++i)
+        for (qsizetype njs = 0; njs < s.BanList[i].kb.size(); ++njs)
+            Require(s.BanList[i].kb[njs].ban == i, after, QStringLiteral("slot %1 of class %2 names another class").arg(njs).arg(i));
     for (qsizetype i = 0; i < s.TeaList.size(); ++i) {
-        require(s.TeaList[i].kb.size(), slotCount, QStringLiteral("the kb of teacher %1").arg(i));
-        require(s.TeaList[i].hb.size(), slotCount, QStringLiteral("the hb of teacher %1").arg(i));
+        const Teacher &t = s.TeaList[i];
+        require(t.kb.size(), slotCount, QStringLiteral("the kb of teacher %1").arg(i));
+        require(t.hb.size(), slotCount, QStringLiteral("the hb of teacher %1").arg(i));
+        for (qsizetype njs = 0; njs < t.kb.size() && njs < t.hb.size(); ++njs) {
+            const qsizetype bound = t.hb[njs] == 1 ? s.HbList.size() : s.BanList.size();
+            Require(t.kb[njs] >= -1 && t.kb[njs] < bound, after,
+                    QStringLiteral("slot %1 of teacher %2 names class or merged lesson %3, which does not exist")
+                        .arg(njs)
+                        .arg(i)
+                        .arg(t.kb[njs]));
+        }
     }
     for (qsizetype i = 0; i < s.HbList.size(); ++i)
         require(s.HbList[i].kb.size(), tsSlots, QStringLiteral("the kb of merged lesson %1").arg(i));
