@@ -4,7 +4,6 @@
 #include "sheetfiles.h"
 
 #include <QDir>
-#include <QtEndian>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -204,7 +203,12 @@ TEST(WorkbookReader, LegacyFilesWithADamagedDirectoryAreRefused)
 {
     const QByteArray legacy = test::ReadAll(QStringLiteral(VELMORA_TEST_DATA_DIR "/sheets/legacy.xls"));
     ASSERT_FALSE(legacy.isEmpty());
-    auto le32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(legacy.constData() + at); };
+    auto le32 = [&](qsizetype at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | quint8(legacy.at(at + i));
+        return value;
+    };
     const qsizetype directory = (le32(0x30) + 1) * 512; // the sector after the 512-byte header
     const qsizetype fatEntryOfDirectory = (le32(0x4C) + 1) * 512 + 4 * le32(0x30);
     auto patched = [&](qsizetype at, quint32 value, int bytes) {
@@ -235,6 +239,20 @@ TEST(WorkbookReader, LegacyFilesWithADamagedDirectoryAreRefused)
         EXPECT_FALSE(ReadWorkbook(path, &book, &error)) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;
         EXPECT_EQ(book.sheetNames(), QStringList{"before"}) << c.what;
+    }
+}
+
+// A file on which the .xls library reads 128 KiB past its buffer (found by fuzzing): the program
+// goes on and the file gives a result or a reason, never a crash. The sanitizer build sees the
+// library's read; it happens in a child process of its own.
+TEST(WorkbookReader, ALegacyFileThatTheLibraryMisreadsDoesNotTakeTheProgramDown)
+{
+    Workbook book;
+    book.addSheet(QStringLiteral("before"));
+    QString error;
+    if (!ReadWorkbook(QStringLiteral(VELMORA_TEST_DATA_DIR "/sheets/string-past-record.xls"), &book, &error)) {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(book.sheetNames(), QStringList{"before"});
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/sheet/xlsreader.h"
 
+#include "platform/sheet/isolated.h"
+
+#include <QDataStream>
 #include <QFile>
 
 #include <freexl.h>
@@ -114,19 +117,9 @@ bool CheckDirectory(const QByteArray &file, QString *why)
     return true;
 }
 
-} // namespace
-
-bool ReadXls(const QString &path, Workbook *book, QString *why)
+// Reads the file with the library into book; runs in the child process of RunIsolated.
+bool ReadWithLibrary(const QString &path, Workbook *book, QString *why)
 {
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *why = file.errorString();
-            return false;
-        }
-        if (!CheckDirectory(file.readAll(), why))
-            return false;
-    }
     XlsHandle xls;
     int rc = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
     if (rc != FREEXL_OK) {
@@ -198,6 +191,121 @@ bool ReadXls(const QString &path, Workbook *book, QString *why)
         }
     }
     return true;
+}
+
+// The workbook as the child hands it to the program: a flag, then the reason of a failure or the
+// sheets, each with its name and its cells.
+QByteArray Encode(bool ok, const QString &why, const Workbook &book)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << ok << why << qint32(book.sheetCount());
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        const Worksheet &sheet = book.sheetAt(i);
+        out << sheet.name();
+        sheet.forEachCell([&](int row, int column, const CellValue &value, const CellFormat &) {
+            out << qint32(row) << qint32(column) << qint8(value.type());
+            switch (value.type()) {
+            case CellValue::Type::Text:
+                out << value.text();
+                break;
+            case CellValue::Type::Number:
+                out << value.number();
+                break;
+            case CellValue::Type::Boolean:
+                out << value.boolean();
+                break;
+            case CellValue::Type::Empty:
+                break;
+            }
+        });
+        out << qint32(0); // no row 0: the end of the sheet
+    }
+    return bytes;
+}
+
+bool Decode(const QByteArray &bytes, Workbook *book, QString *why)
+{
+    QDataStream in(bytes);
+    bool ok = false;
+    qint32 sheetCount = 0;
+    in >> ok >> *why >> sheetCount;
+    if (in.status() != QDataStream::Ok) {
+        *why = QStringLiteral("读取时出错");
+        return false;
+    }
+    if (!ok)
+        return false;
+    for (qint32 i = 0; i < sheetCount && in.status() == QDataStream::Ok; ++i) {
+        QString name;
+        in >> name;
+        Worksheet *sheet = book->addSheet(name, why);
+        if (!sheet)
+            return false;
+        for (;;) {
+            qint32 row = 0, column = 0;
+            qint8 type = 0;
+            in >> row;
+            if (row == 0 || in.status() != QDataStream::Ok)
+                break;
+            in >> column >> type;
+            CellValue value;
+            if (type == qint8(CellValue::Type::Text)) {
+                QString text;
+                in >> text;
+                value = text;
+            } else if (type == qint8(CellValue::Type::Number)) {
+                double number = 0;
+                in >> number;
+                value = number;
+            } else if (type == qint8(CellValue::Type::Boolean)) {
+                bool b = false;
+                in >> b;
+                value = b;
+            }
+            sheet->setValue(row, column, value);
+        }
+    }
+    if (in.status() != QDataStream::Ok) {
+        *why = QStringLiteral("读取时出错");
+        return false;
+    }
+    return true;
+}
+
+// The library has faults that a damaged file can reach: it reads past its buffers where a length
+// in the file says so, and such a read can crash the program. So it runs in a child process, and
+// a child that dies or hangs means a damaged file.
+constexpr int LibraryTimeoutMs = 60000;
+
+} // namespace
+
+bool ReadXls(const QString &path, Workbook *book, QString *why)
+{
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *why = file.errorString();
+            return false;
+        }
+        if (!CheckDirectory(file.readAll(), why))
+            return false;
+    }
+    QByteArray result;
+    QString failure;
+    const bool ran = RunIsolated(
+        [&path] {
+            Workbook read;
+            QString reason;
+            const bool ok = ReadWithLibrary(path, &read, &reason);
+            return Encode(ok, reason, read);
+        },
+        LibraryTimeoutMs, &result, &failure);
+    if (!ran) {
+        *why = QStringLiteral("文件已损坏（%1）").arg(failure);
+        return false;
+    }
+    return Decode(result, book, why);
 }
 
 } // namespace velmora
