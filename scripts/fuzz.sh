@@ -2,6 +2,7 @@
 # A real fuzzing session for development: builds the fuzz targets (clang, into build-fuzz/) and runs
 # each for SECONDS (default 600), all targets in parallel or only those named.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: the names under fuzz/corpus/
+#   scripts/fuzz.sh replay                     every target over its corpus once, no search (the test run)
 # Each target grows its own working corpus in build-fuzz/corpus/<target>, started from the seeds in
 # fuzz/corpus/<target>; a crash goes to build-fuzz/artifacts/ and the log to build-fuzz/logs/.
 # A crash that is fixed belongs in fuzz/corpus/<target>/ so that every test run replays it.
@@ -10,9 +11,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 scripts/install-deps.sh
+# -O1 with line tables, as fuzzers are usually built: fast to build, fast to run, readable traces.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF \
-  -DVELMORA_BUILD_BENCH=OFF >/dev/null
+  -DVELMORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" >/dev/null
 cmake --build build-fuzz
+if [ "$seconds" = replay ]; then
+  cd build-fuzz
+  exec ctest --output-on-failure -j "$(nproc)"
+fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build pkg-config g++
+  clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n
   libpugixml-dev libxlsxwriter-dev libminizip-dev libfreexl-dev
