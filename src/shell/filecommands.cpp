@@ -3,6 +3,8 @@
 #include "shell/kbmain.h"
 
 #include "engine/reclog.h"
+#include "files/opensystem.h"
+#include "files/savesystem.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "shell/filedialogs.h"
@@ -47,14 +49,29 @@ private:
 
 bool KbMain::openTimetable(const QString &path)
 {
-    Q_UNUSED(path);
-    return false;
+    OpenResult result = OpenResult::Failed;
+    try {
+        result = OpenSystem(path);
+    } catch (const std::exception &) {
+        result = OpenResult::Failed;
+    }
+    // A refusal was explained by the reader in its own words.
+    if (result == OpenResult::Failed)
+        prompter().showMessage(kFailed);
+    return result == OpenResult::Opened;
 }
 
 bool KbMain::saveTo(const QString &path)
 {
-    Q_UNUSED(path);
-    return false;
+    bool saved = false;
+    try {
+        saved = SaveSystem(path);
+    } catch (const std::exception &) {
+        saved = false;
+    }
+    if (!saved)
+        prompter().showMessage(kFailed);
+    return saved;
 }
 
 // --- The commands -------------------------------------------------------------------------------
@@ -137,7 +154,10 @@ bool KbMain::Menu_F_SaveAs_Click()
         return false;
     path = completedXmlPath(path);
     TimetableSystem &s = Sys();
-    if (QFileInfo::exists(path) && path.compare(s.CurFile, Qt::CaseInsensitive) != 0
+    // Saving under the current file's own name asks nothing. Whether another spelling names the
+    // same file is for the file system to say: here letter case makes a different file.
+    const bool currentFile = !s.CurFile.isEmpty() && QFileInfo(path) == QFileInfo(s.CurFile);
+    if (QFileInfo::exists(path) && !currentFile
         && prompter().askYesNo(QStringLiteral("这个文件已经存在，是否要覆盖？")) != Answer::Yes)
         return false;
     s.CurFile = path;

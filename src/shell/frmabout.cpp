@@ -2,7 +2,7 @@
 
 #include "model/timetablesystem.h"
 #include "platform/services.h"
-#include "platform/widgets/twips.h"
+#include "grid/twips.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,7 +22,7 @@ namespace {
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    return QRect(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
 }
 
 // A button keeps its design place and grows to its caption where the fonts need it.
@@ -73,7 +73,7 @@ frmAbout::frmAbout(QWidget *owner)
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(TwipsToPixels(90), TwipsToPixels(2445), TwipsToPixels(5654 - 90), 3);
+    line->setGeometry(TwipsToPx(90), TwipsToPx(2445), TwipsToPx(5654 - 90), 3);
 
     lblDisclaimer_ = new QLabel(QStringLiteral("  学校名：") + Sys().SchoolName + QLatin1Char('\n'), this);
     lblDisclaimer_->setObjectName(QStringLiteral("lblDisclaimer"));
@@ -94,8 +94,8 @@ frmAbout::frmAbout(QWidget *owner)
     cmdOK_->move(right - cmdOK_->width() + 1, cmdOK_->y());
     cmdSysInfo_->move(right - cmdSysInfo_->width() + 1, cmdSysInfo_->y());
 
-    setFixedSize(std::max(TwipsToPixels(5730), right + TwipsToPixels(105)),
-                 std::max(TwipsToPixels(3555), cmdSysInfo_->geometry().bottom() + TwipsToPixels(120)));
+    setFixedSize(std::max(TwipsToPx(5730), right + TwipsToPx(105)),
+                 std::max(TwipsToPx(3555), cmdSysInfo_->geometry().bottom() + TwipsToPx(120)));
 
     // Enter presses 确定 as the default button; Esc reaches reject(), which closes the box as well.
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,10 +1,16 @@
 #include "shell/kbmain.h"
 
 #include "engine/reclog.h"
+#include "files/checkmenufile.h"
+#include "grid/resizer.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
 #include "shell/programfolder.h"
+#include "views/bankb.h"
+#include "views/kbts.h"
+#include "views/kbview.h"
+#include "views/teakb.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -30,6 +37,7 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 const char *const kAvailable = "velmoraAvailable";
+constexpr int kGridPaneTwips = 6000;
 
 // The tree's pictures, 16 x 16: a timetable sheet, the sheet with a red tick, and two folders.
 QPixmap sheetPicture(bool ticked)
@@ -164,17 +172,25 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     const QString logoFile = QDir(programFolder_).filePath(QStringLiteral("logo.jpg"));
     if (QFileInfo::exists(logoFile))
         logo_->setPixmap(QPixmap(logoFile));
+    // Opens maximised; where no window manager maximises it, it still covers the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     logHandler_ = RecLog().addValueChangeHandler([this](int value) { RQv_ValueChange(value); });
+    setView(ViewSlot::Ban, new BanKB);
+    setView(ViewSlot::Tea, new TeaKB);
     showLogo();
     updateCommandStates();
     setTreeHost(this);
+    setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
 }
 
 KbMain::~KbMain()
 {
+    setCheckMenuFileHandler({});
     RecLog().removeValueChangeHandler(logHandler_);
-    setTreeHost(nullptr);
+    if (&treeHost() == this)
+        setTreeHost(nullptr);
 }
 
 QAction *KbMain::addCommand(QMenu *menu, const QString &name, const QString &caption)
@@ -364,8 +380,27 @@ void KbMain::setView(ViewSlot slot, KbView *view)
     if (!view)
         return;
     picture1_->addWidget(view);
+    // The views' own design gives the grid only a sliver above the slot-detail panel; in the
+    // maximised window the grid starts with room for a whole week.
+    view->splitter()->setControl1Size(kGridPaneTwips);
     if (slot != ViewSlot::Gp)
         connect(view, &KbView::KBmove, this, &KbMain::KBmove);
+    connect(view->panel(), &KBTS::showClassView, this,
+            [this](const QString &fullName) { showView(ViewSlot::Ban, QStringLiteral("Sba") + fullName); });
+    connect(view->panel(), &KBTS::showTeacherView, this,
+            [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
+}
+
+void KbMain::showView(ViewSlot slot, const QString &key)
+{
+    KbView *v = view(slot);
+    if (!v)
+        return;
+    CleaScr();
+    TreeView1Select(key.mid(3), key.left(3));
+    v->czStr = key;
+    v->ReWrite();
+    picture1_->setCurrentWidget(v);
 }
 
 KbView *KbMain::view(ViewSlot slot) const { return views_.value(slot, nullptr); }
@@ -416,13 +451,6 @@ void KbMain::redrawSelected()
         v = view(ViewSlot::Lj);
     if (v)
         v->ReWrite();
-}
-
-void KbMain::KBmove(int ban, int)
-{
-    // The swap hint needs the rule check; until then the hover leaves the status text empty.
-    if (ban < 0)
-        status_->clear();
 }
 
 // --- Tree ----------------------------------------------------------------------------------------
@@ -544,8 +572,13 @@ void KbMain::rebuild()
 
 bool KbMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease)
-        treeMouseUp(static_cast<QMouseEvent *>(event));
+    if (watched == tree_->viewport()) {
+        // A right click picks the node for the commands without selecting it in the tree.
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease)
+            treeMouseUp(static_cast<QMouseEvent *>(event));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

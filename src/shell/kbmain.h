@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/services.h"
-#include "shell/kbview.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,8 +21,17 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class FileDialogs;
+class KbView;
 class QorvinForm;
 class RunWindow;
+
+// The views of the right pane, one per kind of tree key.
+enum class ViewSlot {
+    Ban, // BanKB1: a class ("Sba")
+    Tea, // TeaKB1: a teacher ("Ste")
+    Lj,  // LjKB1: a grade ("Mlj") or the whole school
+    Gp,  // GPKB1: a room ("Sjs") or a subject or group ("Sgp")
+};
 
 // The main window: menus, toolbar, status bar, the tree of grades, classes, teachers, rooms and
 // groups on the left and one timetable view (or the logo) on the right. It keeps the tree in step
@@ -54,9 +62,13 @@ public:
     // Commands that are not available stay disabled; during a scheduling run every command is.
     void setAvailable(QAction *action, bool available);
 
-    // The views of the right pane. The main window takes the view into its right pane.
+    // The views of the right pane. The main window takes the view into its right pane; the class
+    // and teacher views are there from the start.
     void setView(ViewSlot slot, KbView *view);
     KbView *view(ViewSlot slot) const;
+    // Shows the timetable that a tree key names in its view, selecting its node, without emptying
+    // the move log (the slot-detail panel's links).
+    void showView(ViewSlot slot, const QString &key);
     // The view or the logo that the right pane shows; nullptr when it is empty.
     QWidget *shownPane() const;
 
@@ -126,7 +138,8 @@ public:
     // Toolbar and move log.
     void Toolbar1_ButtonClick(int button);
     void RQv_ValueChange(int Value);
-    // The hover event of the class, teacher and grade views.
+    // The hover event of the class, teacher and grade views: the status bar tells whether the
+    // hovered cell's lesson and the lesson of the cell last picked in a grid could change places.
     void KBmove(int ban, int njs);
 
 protected:
@@ -141,6 +154,7 @@ private:
     void setRunning(bool running);
     void treeMouseUp(QMouseEvent *event);
     void redrawSelected();
+    QString GetSwapInfo(int ban, int njs) const;
     void qorvin();
     FileDialogs &dialogs();
     bool askSaveFirst();

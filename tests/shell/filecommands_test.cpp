@@ -63,12 +63,15 @@ TEST_F(MainWindowTest, ClosingSavesOnlyWhenAskedAndStaysOpenWhenTheSaveDoesNotHa
         test::services().answers = {c.answer};
         Sys().CurFile = c.curFile;
         dialogs.saveAnswers = {c.dialog};
+        KbMain window; // a window closes once
+        window.setFileDialogs(&dialogs);
+        window.setSettingsFolder(dir.path());
 
-        EXPECT_EQ(main->close(), c.closes);
+        EXPECT_EQ(window.close(), c.closes);
         EXPECT_EQ(test::services().questions, QStringList({kCloseQuestion}));
         EXPECT_EQ(test::services().messages, c.messages);
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("a.xml"))), c.saved);
-        EXPECT_EQ(QFileInfo::exists(main->UserSetXml()), c.closes) << "the recent-file list is written on closing";
+        EXPECT_EQ(QFileInfo::exists(window.UserSetXml()), c.closes) << "the recent-file list is written on closing";
     }
 }
 
@@ -173,7 +176,7 @@ TEST_F(MainWindowTest, OpenReadsTheFileAndRebuildsTheTree)
 {
     AddBan(QStringLiteral("一年级"), QStringLiteral("三班"));
     const QString file = sampleFile(QStringLiteral("school.xml"));
-    LoadSampleSystem();
+    test::LoadSampleSystem();
     ASSERT_EQ(main->node(QStringLiteral("Sba一年级三班")), nullptr);
     RecLog().setDqPoint(0);
     test::services().clear();

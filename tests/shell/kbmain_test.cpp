@@ -5,6 +5,8 @@
 #include "model/timetablesystem.h"
 #include "platform/runwindow.h"
 #include "platform/widgets/qorvinform.h"
+#include "views/kbts.h"
+#include "views/kbview.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
 
@@ -48,6 +50,7 @@ QStringList captions(const QMenu *menu)
 // A view that remembers what it was asked to show.
 class RecordingView final : public KbView {
 public:
+    RecordingView() : KbView(4215, 3000, 2000, 900, nullptr) {}
     int rewrites = 0;
     QString shown;
     void ReWrite() override
@@ -105,14 +108,14 @@ TEST_F(MainWindowTest, ToolbarHasTwelveButtonsInOrder)
 TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
 {
     QStringList disabled;
-    for (const QString &name :
+    for (const char *name :
          {"Menu_F_New", "Menu_F_Open", "Menu_F_Save", "Menu_F_SaveAs", "Menu_F_InDat", "Menu_F_OutDat",
           "Menu_F_P_Ban", "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ", "Menu_F_Exit",
           "Menu_E_ClearaAuto", "Menu_E_ClearAll", "Menu_E_ClearLock", "Menu_E_ClearTS", "Menu_E_RestTgp",
           "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km", "Menu_D_System", "Menu_L_AllKB",
           "Menu_L_TeaKB", "Menu_L_BanKb", "Menu_H_HowtoUse", "Menu_H_About"}) {
-        QAction *a = main->command(name);
-        ASSERT_NE(a, nullptr) << name.toStdString();
+        QAction *a = main->command(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
         if (!a->isEnabled())
             disabled << name;
     }
@@ -128,13 +131,17 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Lj"))->isEnabled());
 }
 
-TEST_F(MainWindowTest, TreeShowsTheSampleSystemCollapsed)
+TEST_F(MainWindowTest, TreeShowsTheSampleSystemCollapsedAndRebuildsInListOrder)
 {
     EXPECT_EQ(treeLines(*main),
-              QStringList({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", "Mte|教师",
-                           " SteOdrin|Odrin", " SteWemba|Wemba", " SteFesko|Fesko", " SteYunda|Yunda", "Mjs|教室",
-                           " Sjs微机室|微机室", "Mgp|教学组", " Sgp语文|语文", " Sgp数学|数学", " Sgp音乐|音乐",
-                           " Sgp电脑|电脑"}));
+              QStringList({"Mte|教师", " SteOdrin|Odrin", " SteWemba|Wemba", " SteFesko|Fesko", " SteYunda|Yunda",
+                           "Mjs|教室", " Sjs微机室|微机室", "Mgp|教学组", " Sgp语文|语文", " Sgp数学|数学",
+                           " Sgp音乐|音乐", " Sgp电脑|电脑", "Mlj一年级|一年级", " Sba一年级一班|一班",
+                           " Sba一年级二班|二班"}))
+        << "the sample's grade is added after the roots and stays last until the next rebuild";
+    WriteTreeview1();
+    EXPECT_EQ(treeLines(*main).mid(0, 4),
+              QStringList({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", "Mte|教师"}));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Velmora--[测试学校--]"));
     EXPECT_FALSE(main->node(QStringLiteral("Mlj一年级"))->isExpanded());
     EXPECT_EQ(main->TreeView1()->currentItem(), nullptr);
@@ -170,15 +177,13 @@ TEST_F(MainWindowTest, TreeFollowsRenamesAndDeletions)
     EXPECT_EQ(main->node(QStringLiteral("Mlj一年级")), nullptr);
 }
 
-// A click on a node shows its view with the whole key, or the logo where no view applies (or none
-// is installed yet), and empties the move log.
+// A click on a node shows its view with the whole key, or the logo where no view applies, and
+// empties the move log.
 TEST_F(MainWindowTest, ClickOnANodeShowsItsViewAndEmptiesTheLog)
 {
-    auto *ban = new RecordingView;
-    auto *tea = new RecordingView;
+    auto *grade = new RecordingView;
     auto *gp = new RecordingView;
-    main->setView(ViewSlot::Ban, ban);
-    main->setView(ViewSlot::Tea, tea);
+    main->setView(ViewSlot::Lj, grade);
     main->setView(ViewSlot::Gp, gp);
     main->resize(900, 600);
     main->show();
@@ -186,12 +191,10 @@ TEST_F(MainWindowTest, ClickOnANodeShowsItsViewAndEmptiesTheLog)
     struct Case {
         const char *key;
         QWidget *pane;
-        RecordingView *view;
     };
     const Case cases[] = {
-        {"Sba一年级二班", ban, ban}, {"SteWemba", tea, tea}, {"Sjs微机室", gp, gp},
-        {"Sgp音乐", gp, gp},         {"Mte", main->PictLogo(), nullptr},
-        {"Mlj一年级", main->PictLogo(), nullptr}, // no grade view yet
+        {"Sba一年级二班", main->view(ViewSlot::Ban)}, {"SteWemba", main->view(ViewSlot::Tea)},
+        {"Sjs微机室", gp}, {"Sgp音乐", gp}, {"Mlj一年级", grade}, {"Mte", main->PictLogo()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
@@ -201,18 +204,49 @@ TEST_F(MainWindowTest, ClickOnANodeShowsItsViewAndEmptiesTheLog)
         clickNode(*main, QString::fromUtf8(c.key));
         EXPECT_EQ(main->SelKey, QString::fromUtf8(c.key));
         EXPECT_EQ(main->shownPane(), c.pane);
-        if (c.view)
-            EXPECT_EQ(c.view->shown, QString::fromUtf8(c.key));
+        if (auto *v = qobject_cast<KbView *>(c.pane)) {
+            EXPECT_EQ(v->czStr, QString::fromUtf8(c.key));
+        }
         EXPECT_EQ(RecLog().Count(), 0);
         EXPECT_FALSE(main->toolbarButton(9)->isEnabled());
         EXPECT_TRUE(main->statusPanel()->text().isEmpty());
     }
+    EXPECT_EQ(gp->shown, QStringLiteral("Sgp音乐"));
+    EXPECT_EQ(grade->rewrites, 1);
+}
+
+// The slot-detail panel's links open a class's or teacher's view and select its node; the move log
+// and the last clicked node stay.
+TEST_F(MainWindowTest, PanelLinksShowTheNamedViewAndKeepTheLog)
+{
+    main->SelKey = QStringLiteral("Mte");
+    RecLog().setDqPoint(0);
+    SetKb(0, 16, test::Row(0, QStringLiteral("语文")), false, false);
+    emit main->view(ViewSlot::Ban)->panel()->showTeacherView(QStringLiteral("Odrin"));
+    EXPECT_EQ(main->shownPane(), main->view(ViewSlot::Tea));
+    EXPECT_EQ(main->view(ViewSlot::Tea)->czStr, QStringLiteral("SteOdrin"));
+    EXPECT_EQ(main->TreeView1()->currentItem(), main->node(QStringLiteral("SteOdrin")));
+    emit main->view(ViewSlot::Tea)->panel()->showClassView(QStringLiteral("一年级二班"));
+    EXPECT_EQ(main->shownPane(), main->view(ViewSlot::Ban));
+    EXPECT_EQ(main->view(ViewSlot::Ban)->czStr, QStringLiteral("Sba一年级二班"));
+    EXPECT_EQ(main->TreeView1()->currentItem(), main->node(QStringLiteral("Sba一年级二班")));
+    EXPECT_EQ(RecLog().Count(), 1);
+    EXPECT_EQ(main->SelKey, QStringLiteral("Mte"));
+}
+
+// The views pass the hover over a cell on to the status bar.
+TEST_F(MainWindowTest, HoverInAViewShowsTheSwapHint)
+{
+    Sys().CurNjs = 16;
+    emit main->view(ViewSlot::Ban)->KBmove(0, 30);
+    EXPECT_FALSE(main->statusPanel()->text().isEmpty());
+    emit main->view(ViewSlot::Tea)->KBmove(-1, 30);
+    EXPECT_TRUE(main->statusPanel()->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, RightClickPicksTheNodeButKeepsTheView)
 {
-    auto *ban = new RecordingView;
-    main->setView(ViewSlot::Ban, ban);
+    KbView *ban = main->view(ViewSlot::Ban);
     main->resize(900, 600);
     main->show();
     clickNode(*main, QStringLiteral("Sba一年级一班"));
@@ -224,8 +258,7 @@ TEST_F(MainWindowTest, RightClickPicksTheNodeButKeepsTheView)
 
 TEST_F(MainWindowTest, RebuildShowsTheLogo)
 {
-    auto *ban = new RecordingView;
-    main->setView(ViewSlot::Ban, ban);
+    KbView *ban = main->view(ViewSlot::Ban);
     main->resize(900, 600);
     main->show();
     clickNode(*main, QStringLiteral("Sba一年级一班"));

@@ -1,9 +1,12 @@
 #include "mainwindowfixture.h"
+#include "model/entities.h"
+#include "model/timetablesystem.h"
 #include "platform/widgets/fileoption.h"
 #include "platform/widgets/qorvinform.h"
+#include "shell/application.h"
 #include "shell/frmabout.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTreeWidget>
@@ -25,10 +28,21 @@ QString shotPath(const QString &name)
 
 TEST_F(MainWindowTest, ScreenshotsOfTheWindows)
 {
+    // As the program sets itself up; the font is put back for the tests that follow.
+    const QFont font = QApplication::font();
+    SetUpChineseUi(*qApp);
+    QApplication::setWindowIcon(ApplicationIcon());
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+    Sys().CurFile = QStringLiteral("/home/school/2006-2007学年度第一学期.xml");
+    main = std::make_unique<KbMain>();
+    WriteTreeview1();
+
     main->showNormal();
     main->resize(1024, 640);
     main->TreeView1()->expandAll();
     main->TreeView1()->setCurrentItem(main->node(QStringLiteral("Sba一年级一班")));
+    main->SelKey = QStringLiteral("Sba一年级一班");
+    main->Menu_R_KB_Click();
     main->statusPanel()->setText(QStringLiteral("可以换课。"));
     const QPixmap shot = main->grab();
     EXPECT_EQ(shot.size(), main->size());
@@ -48,4 +62,5 @@ TEST_F(MainWindowTest, ScreenshotsOfTheWindows)
     progress.setText(QStringLiteral("正在读入一年级一班的课表..."));
     EXPECT_TRUE(progress.window()->grab().save(shotPath(QStringLiteral("fileoption.png"))));
     progress.end();
+    QApplication::setFont(font);
 }

@@ -1,6 +1,6 @@
 #include "platform/widgets/qorvinform.h"
 
-#include "platform/widgets/twips.h"
+#include "grid/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,12 +46,12 @@ QorvinForm::QorvinForm(QWidget *owner)
 
     // The design places the button over the end of the label; the button keeps at least its
     // design width and grows to its caption in the fonts of this platform.
-    const int margin = TwipsToPixels(120);
-    int buttonWidth = std::max(TwipsToPixels(975), command1_->sizeHint().width());
-    int buttonHeight = std::max(TwipsToPixels(375), command1_->sizeHint().height());
-    int width = std::max(TwipsToPixels(5130), TwipsToPixels(4815) + 2 * margin);
-    int paneTop = std::max(TwipsToPixels(600), margin + buttonHeight + margin / 2);
-    int paneHeight = TwipsToPixels(2040);
+    const int margin = TwipsToPx(120);
+    int buttonWidth = std::max(TwipsToPx(975), command1_->sizeHint().width());
+    int buttonHeight = std::max(TwipsToPx(375), command1_->sizeHint().height());
+    int width = std::max(TwipsToPx(5130), TwipsToPx(4815) + 2 * margin);
+    int paneTop = std::max(TwipsToPx(600), margin + buttonHeight + margin / 2);
+    int paneHeight = TwipsToPx(2040);
     command1_->setGeometry(width - margin - buttonWidth, margin, buttonWidth, buttonHeight);
     label1_->setGeometry(margin, margin, width - 3 * margin - buttonWidth, buttonHeight);
     pane_->setGeometry(margin, paneTop, width - 2 * margin, paneHeight);
