@@ -223,7 +223,8 @@ void readSettingTables(const SheetCells &sheet)
         return;
     }
     const QStringList parts = kinds.split(u',');
-    // Read as "0" followed by the part, so that an empty part is kind 0 and a signed one none.
+    // Read as "0" followed by the part: an empty part is kind 0, and so is a negative one, which
+    // names no kind.
     for (qsizetype njs = 0; njs < slotCount && njs < parts.size(); ++njs)
         s.NjsKeXZ[njs] = ToInt16(QStringLiteral("0") + parts[njs]).value_or(0);
 }

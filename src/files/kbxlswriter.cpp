@@ -3,7 +3,6 @@
 #include "files/checkmenufile.h"
 #include "files/kbcelltext.h"
 #include "files/listcodecs.h"
-#include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
 #include "platform/sheet/workbookwriter.h"

@@ -1,5 +1,4 @@
 #include "files/checkmenufile.h"
-#include "files/kbxlsfile.h"
 #include "files/opensystem.h"
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
@@ -324,6 +323,14 @@ TEST(KbXlsReader, TablesAndTasksAsTheRowsSay)
         {"fewer periods than the period table", {{kSettings, "B10", 5}}, [] {
              EXPECT_EQ(Sys().KeJsCount, 5);
              EXPECT_EQ(Sys().KeJsList.size(), 7);
+         }},
+        {"no class rows and a one-week cycle", {{kTeachers, "A3", "全体教师"}, {kSettings, "B11", 1}}, [] {
+             // The classes of the system before stay, with their subjects; the task rows add to
+             // them, and their timetables take the new grid.
+             ASSERT_EQ(Sys().BanList.size(), 2);
+             EXPECT_EQ(Sys().BanList[0].km.size(), 8);
+             EXPECT_EQ(Sys().BanList[0].km[0].tea, QStringLiteral("Fesko"));
+             EXPECT_EQ(Sys().BanList[0].kb.size(), 49);
          }},
         {"a table that never ends", {{kSettings, "A25", "教师组"}}, [] {
              EXPECT_EQ(Sys().KeJsList.size(), 7 + 1 + 4 + 2 + 2 + 2) << "everything below row 17 is a period";

@@ -2,7 +2,6 @@
 
 #include "engine/cellwrites.h"
 #include "files/kbxlsfile.h"
-#include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"
 #include "support/fixtures.h"
@@ -13,8 +12,6 @@
 namespace velmora::test {
 
 namespace {
-
-int Njs(int zou, int xq, int js) { return zou + Sys().ZouCount * (xq + 7 * js); }
 
 template <typename List>
 QString Joined(const List &values)
@@ -36,18 +33,18 @@ void LoadFilledSampleSystem()
     const QString chinese = QStringLiteral("语文"), maths = QStringLiteral("数学"), computing = QStringLiteral("电脑");
 
     // Monday, first morning period: 语文 in week 0, 数学 in week 1.
-    SetKb(0, Njs(0, 1, 1), Row(0, chinese), false, true);
-    SetKb(0, Njs(1, 1, 1), Row(0, maths), false, true);
+    SetKb(0, Slot(1, 1, 0), Row(0, chinese), false, true);
+    SetKb(0, Slot(1, 1, 1), Row(0, maths), false, true);
     // Tuesday, periods 2 and 3: a double period of 电脑 in the computer room in both weeks.
     for (int zou = 0; zou < 2; ++zou) {
-        SetKb(1, Njs(zou, 2, 2), Row(1, computing), false, true);
-        SetKb(1, Njs(zou, 2, 3), Row(1, computing), false, true);
-        s.BanList[1].kb[Njs(zou, 2, 2)].lt = 1;
-        s.BanList[1].kb[Njs(zou, 2, 3)].lt = 2;
+        SetKb(1, Slot(2, 2, zou), Row(1, computing), false, true);
+        SetKb(1, Slot(3, 2, zou), Row(1, computing), false, true);
+        s.BanList[1].kb[Slot(2, 2, zou)].lt = 1;
+        s.BanList[1].kb[Slot(3, 2, zou)].lt = 2;
     }
     // Class 二班 keeps presets of its own: 音乐 fixed on Friday's last afternoon period of week 0.
     s.BanList[1].ownPreset = true;
-    s.BanList[1].kb[Njs(0, 5, 5)].preset = QStringLiteral("音乐");
+    s.BanList[1].kb[Slot(5, 5, 0)].preset = QStringLiteral("音乐");
     s.BanList[0].master = QStringLiteral("Wemba");
     s.BanList[0].locked = true;
 

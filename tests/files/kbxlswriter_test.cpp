@@ -3,7 +3,6 @@
 #include "files/savesystem.h"
 
 #include "kbxlstestfiles.h"
-#include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookreader.h"
 #include "support/fixtures.h"
