@@ -122,12 +122,7 @@ TEST_F(XmlReader, TheSampleSystemReadBackWritesTheSameFile)
     ASSERT_TRUE(CloseXML(third));
     EXPECT_EQ(FirstDifference(ReadBytes(third), ReadBytes(second)), QString());
 
-    // The one difference the first reading makes: the sample's blank merged lesson holds the single
-    // slot entry that the reset gives it, and the reader sizes every merged lesson to the week grid.
-    pugi::xml_document expected = ParseXml(ReadBytes(first));
-    expected.first_element_by_path("课表信息/特殊课程/课程/课表").text().set(
-        QStringList(7 * 7, QStringLiteral("0")).join(u',').toUtf8().constData());
-    EXPECT_EQ(FirstDifference(ReadBytes(second), XmlBytes(expected)), QString());
+    EXPECT_EQ(FirstDifference(ReadBytes(second), ReadBytes(first)), QString());
 }
 
 TEST_F(XmlReader, AClassOfAGradeTheFileLacksIsDeletedByTheTreeRebuild)
