@@ -292,3 +292,24 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing)
     EXPECT_TRUE(test::services().messages.isEmpty());
     EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
 }
+
+// A current 2.X workbook stays a workbook: 保存 writes it back without dialog or question, and it
+// opens again.
+TEST_F(MainWindowTest, SaveWithCurrentWorkbookWritesTheWorkbookAgain)
+{
+    const QString workbook = path(QStringLiteral("school.vtx"));
+    Sys().CurFile = workbook;
+    EXPECT_TRUE(main->Menu_F_Save_Click());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(main->recentCaptions(), QStringList({QStringLiteral("√") + workbook}));
+
+    ReSetSystem();
+    Sys().CurFile.clear();
+    dialogs.openAnswers = {workbook};
+    main->Menu_F_Open_Click();
+    EXPECT_EQ(Sys().CurFile, workbook);
+    EXPECT_NE(main->node(QStringLiteral("Sba一年级二班")), nullptr);
+    EXPECT_TRUE(test::services().messages.isEmpty());
+}
