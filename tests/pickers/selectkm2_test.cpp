@@ -365,8 +365,8 @@ TEST_F(ClassPicker, EditOnAutoAddsTheSubjectConfirmed)
 
     // "清空" stands for no row: the menu offers no 编辑 there, and the command does nothing.
     p.pointAt(itemNamed(p, text("清空")));
+    test::NoModal noDialog;
     p.Menu_R_Edit_Click();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

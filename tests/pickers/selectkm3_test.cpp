@@ -179,6 +179,7 @@ TEST_F(TeacherPicker, DeleteAndEditActOnTheLessonsClass)
 
     // Without a class of its own the picker has nowhere to put a new subject.
     const int rows = Sys().BanList[0].km.size();
+    test::NoModal noDialog;
     p.Menu_R_Add_Click();
     EXPECT_EQ(Sys().BanList[0].km.size(), rows);
 }

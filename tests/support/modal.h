@@ -28,4 +28,22 @@ void WhenModal(std::function<void(T &)> act)
     });
 }
 
+// While it lives, a modal dialog that shows fails the test and is closed, so that a dialog that
+// should not have opened cannot hang the test.
+class NoModal {
+public:
+    NoModal()
+    {
+        QTimer::singleShot(0, &context_, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal dialog showed: " << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+    }
+
+private:
+    QObject context_;
+};
+
 } // namespace velmora::test
