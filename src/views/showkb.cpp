@@ -114,6 +114,10 @@ ShowKB::ShowKB(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButt
 
     picture1_ = new Surface(this);
     setBackColor(picture1_, kBarColor);
+    // The table's rows are 360 twips (24 pixels) high; its texts take the small size of the layout.
+    QFont small = picture1_->font();
+    small.setPointSize(9);
+    picture1_->setFont(small);
     place(picture1_, 0, 0, 6015, 3015);
 
     lineT_ = {{240, 480, 3360, 480}, {240, 1080, 3600, 1080}, {600, 1440, 3240, 1440}};
@@ -171,8 +175,8 @@ QLabel *ShowKB::headerLabel(QList<QLabel *> &list, int i, int left, int top, int
     while (list.size() <= i)
         list << nullptr;
     if (!list[i]) {
+        // The surface's colour shows through, and so do the lines that the label overlaps.
         auto *label = new QLabel(picture1_);
-        setBackColor(label, kBarColor);
         label->setAlignment(align);
         place(label, left, top, width, height);
         list[i] = label;

@@ -6,6 +6,7 @@
 #include "dialogs/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
+#include "support/screenshot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -367,6 +368,15 @@ TEST_F(ClassPicker, EditOnAutoAddsTheSubjectConfirmed)
     p.pointAt(itemNamed(p, text("清空")));
     test::NoModal noDialog;
     p.Menu_R_Edit_Click();
+}
+
+TEST_F(ClassPicker, Screenshot)
+{
+    SelectKM2 p;
+    open(p, Row(0, text("语文")));
+    p.show();
+    p.pointAt(itemNamed(p, text("数学")));
+    test::SaveScreenshot(p, QStringLiteral("selectkm2"));
 }
 
 } // namespace
