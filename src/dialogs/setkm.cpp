@@ -1,5 +1,6 @@
 #include "dialogs/setkm.h"
 
+#include "grid/twips.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 
@@ -10,13 +11,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <cmath>
 
 namespace velmora {
 
 namespace {
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips) { return TwipsToPx(twips); }
 
 void place(QWidget *w, int left, int top, int width, int height)
 {

@@ -1,6 +1,7 @@
 #include "grid/kbgridmenu.h"
 
 #include "engine/cellwrites.h"
+#include "grid/kbgrid.h"
 #include "engine/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
@@ -9,6 +10,7 @@
 #include "platform/services.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 
 namespace velmora {
@@ -34,7 +36,33 @@ Cell *cellAt(int ban, int slot)
 
 bool isFixedPreset(const QString &preset) { return !preset.isEmpty() && preset != kAuto; }
 
+// The grid as the menu sees it; a teacher view has no class of its own.
+class GridMenuLink : public QObject, public KBGridMenuHost {
+public:
+    explicit GridMenuLink(KBGrid &grid) : QObject(&grid), grid_(grid) {}
+    int tea() const override { return grid_.tea(); }
+    int ban() const override { return grid_.tea() < 0 ? grid_.ban() : -1; }
+    int DispZou() const override { return grid_.DispZou(); }
+    int DispLR() const override { return grid_.DispLR(); }
+    int cellBan(int s) const override { return grid_.cellBan(s); }
+    bool lockMark(int s) const override { return grid_.lockMark(s); }
+    void setLockMark(int s, bool locked) override { grid_.setLockMark(s, locked); }
+    void ReWrite() override { grid_.ReWrite(); }
+
+private:
+    KBGrid &grid_;
+};
+
 } // namespace
+
+KBGridMenu *AttachGridMenu(KBGrid &grid)
+{
+    auto *link = new GridMenuLink(grid);
+    auto *menu = new KBGridMenu(*link, &grid);
+    QObject::connect(&grid, &KBGrid::contextMenuRequested, menu,
+                     [menu](int cell) { menu->popup(cell, QCursor::pos()); });
+    return menu;
+}
 
 KBGridMenu::KBGridMenu(KBGridMenuHost &host, QWidget *dialogParent)
     : QObject(dialogParent), host_(host), dialogParent_(dialogParent)

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace velmora {
 
+class KBGrid;
+
 // What the context menu needs of the class or teacher grid it serves.
 class KBGridMenuHost {
 public:
@@ -88,5 +90,9 @@ private:
     QAction *lock_ = nullptr;
     QAction *haveClass_ = nullptr;
 };
+
+// Gives the grid its context menu: a right-button release on a cell shows the menu for that cell at
+// the pointer. The menu and its link to the grid belong to the grid.
+KBGridMenu *AttachGridMenu(KBGrid &grid);
 
 } // namespace velmora

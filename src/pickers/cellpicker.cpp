@@ -1,6 +1,7 @@
 #include "pickers/cellpicker.h"
 
 #include "engine/lessoncounts.h"
+#include "grid/twips.h"
 #include "model/timetablesystem.h"
 
 #include <QAction>
@@ -13,13 +14,12 @@
 #include <QPainterPath>
 #include <QStatusBar>
 
-#include <cmath>
 
 namespace velmora {
 
 namespace {
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips) { return TwipsToPx(twips); }
 
 constexpr int kPictureSize = 32;
 

@@ -1,46 +1,34 @@
 #include "views/showkb.h"
 
+#include "grid/twips.h"
+#include "grid/vbcolor.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace velmora {
 
 namespace {
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int px(int twips) { return TwipsToPx(twips); }
 
 constexpr quint32 kBarColor = 0xC0FFFF;
-constexpr quint32 kYellow = 0x00FFFF;
-constexpr quint32 kButtonFace = 0x8000000F;
 constexpr quint32 kGreen = 0x00FF00;
-constexpr quint32 kGrey = 0xC0C0C0;
-constexpr quint32 kBlue = 0xFF0000;
-constexpr quint32 kBlack = 0x000000;
 
 const char *const kBackProperty = "vbBackColor";
 const char *const kForeProperty = "vbForeColor";
-
-QColor toColor(quint32 value)
-{
-    if (value == kButtonFace)
-        return QApplication::palette().color(QPalette::Button);
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 void setBackColor(QWidget *w, quint32 value)
 {
     w->setProperty(kBackProperty, value);
     QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, toColor(value));
-    palette.setColor(QPalette::Button, toColor(value));
+    palette.setColor(QPalette::Window, VbColor(value));
+    palette.setColor(QPalette::Button, VbColor(value));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }
@@ -49,7 +37,7 @@ void setForeColor(QWidget *w, quint32 value)
 {
     w->setProperty(kForeProperty, value);
     QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, toColor(value));
+    palette.setColor(QPalette::WindowText, VbColor(value));
     w->setPalette(palette);
 }
 
@@ -92,7 +80,7 @@ protected:
             if (!l.visible)
                 return;
             p.setPen(QPen(Qt::black, l.width, Qt::SolidLine, Qt::SquareCap));
-            p.drawLine(QPointF(l.x1 / 15.0, l.y1 / 15.0), QPointF(l.x2 / 15.0, l.y2 / 15.0));
+            p.drawLine(QPointF(l.x1 / double(kTwipsPerPixel), l.y1 / double(kTwipsPerPixel)), QPointF(l.x2 / double(kTwipsPerPixel), l.y2 / double(kTwipsPerPixel)));
         };
         for (const Line &l : owner_->lineT_)
             draw(l);
@@ -108,7 +96,6 @@ private:
 
 ShowKB::ShowKB(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("的课表"));
     setBackColor(this, 0xFFFFFF);
 
@@ -160,12 +147,30 @@ ShowKB::ShowKB(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButt
 
 ShowKB::~ShowKB() = default;
 
+ShowKB *ShowKB::Open(QWidget *owner, int tea, int ban)
+{
+    auto *w = new ShowKB(owner);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->tea = tea;
+    w->ban = ban;
+    w->show();
+    return w;
+}
+
+ShowKB *ShowKB::Shared(QWidget *owner)
+{
+    static QPointer<ShowKB> shared;
+    if (!shared)
+        shared = new ShowKB(owner);
+    return shared;
+}
+
 QPushButton *ShowKB::button(QWidget *parent, const QString &caption, int left)
 {
     auto *b = new QPushButton(caption, parent);
     b->setFlat(false);
     place(b, left, 0, kButtonWidth, kButtonHeight);
-    setBackColor(b, kButtonFace);
+    setBackColor(b, kVbButtonFace);
     return b;
 }
 
@@ -190,7 +195,7 @@ QLabel *ShowKB::cellLabel(int i)
         auto *label = new QLabel(picture1_);
         label->setAlignment(Qt::AlignCenter);
         setBackColor(label, kBarColor);
-        setForeColor(label, kBlack);
+        setForeColor(label, kVbBlack);
         place(label, kCellLeft, kCellTop, kCellWidth, kCellHeight);
         label->hide();
         label->installEventFilter(this);
@@ -336,7 +341,7 @@ void ShowKB::Clear()
     for (int js = 0; js < P; ++js) {
         for (int c = 0; c < C; ++c) {
             QLabel *l = labKB_[7 * js + s.FirstXq + c];
-            setForeColor(l, kBlack);
+            setForeColor(l, kVbBlack);
             l->move(px(lineL_[c + 2].x1 + 80), px(lineT_[js + 1].y1 + 60));
             l->setToolTip(QString());
         }
@@ -402,9 +407,9 @@ void ShowKB::MakeZouButtons()
         comZou_[k]->hide();
     comZou_[0]->setText(QStringLiteral("全部"));
     if (QPushButton *b = comZou_.value(DispZou + 1))
-        setBackColor(b, kYellow);
+        setBackColor(b, kVbYellow);
     if (QPushButton *b = command2_.value(DispLR))
-        setBackColor(b, kYellow);
+        setBackColor(b, kVbYellow);
     const bool classView = tea < 0;
     command2_[1]->setText(classView ? QStringLiteral("教师") : QStringLiteral("全部"));
     command2_[3]->setText(classView ? QStringLiteral("全部") : QStringLiteral("班级"));
@@ -503,15 +508,15 @@ void ShowKB::ColorCells()
         QLabel *l = labKB_[i];
         const int slot = W * i;
         const bool otherKind = slot < s.NjsKeXZ.size() && s.NjsKeXZ[slot] != 0;
-        setForeColor(l, l->text() == kAuto ? kGrey : otherKind ? kBlue : kBlack);
+        setForeColor(l, l->text() == kAuto ? kVbGrey : otherKind ? kVbBlue : kVbBlack);
     }
 }
 
 void ShowKB::clickCommand2(int i)
 {
     for (QPushButton *b : command2_)
-        setBackColor(b, kButtonFace);
-    setBackColor(command2_[i], kYellow);
+        setBackColor(b, kVbButtonFace);
+    setBackColor(command2_[i], kVbYellow);
     DispLR = i;
     ReWrite();
 }
@@ -519,8 +524,8 @@ void ShowKB::clickCommand2(int i)
 void ShowKB::clickComZou(int i)
 {
     for (QPushButton *b : comZou_)
-        setBackColor(b, kButtonFace);
-    setBackColor(comZou_[i], kYellow);
+        setBackColor(b, kVbButtonFace);
+    setBackColor(comZou_[i], kVbYellow);
     DispZou = i - 1;
     ReWrite();
 }

@@ -27,6 +27,12 @@ public:
     explicit ShowKB(QWidget *owner = nullptr);
     ~ShowKB() override;
 
+    // A new window of teacher tea, or of class ban when tea is below 0, shown beside owner and
+    // gone once closed.
+    static ShowKB *Open(QWidget *owner, int tea, int ban);
+    // The one window that every slot-detail panel shares for its class link, made on first use.
+    static ShowKB *Shared(QWidget *owner);
+
     // The teacher shown; below 0 the window shows class ban.
     int tea = 0;
     int ban = 0;

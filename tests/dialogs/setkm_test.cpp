@@ -4,6 +4,7 @@
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
+#include "support/screenshot.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -183,6 +184,14 @@ TEST_F(OneSubjectDialog, BoxesRefuseTheRowTextsSeparators)
     type(dialog.hoursBoxes()[0]->lineEdit(), QStringLiteral("1,2"));
     dialog.okButton()->click();
     EXPECT_EQ(dialog.TheSet, QStringLiteral(",0,美术,Wemba,微机室,1|1,12,,"));
+}
+
+TEST_F(OneSubjectDialog, Screenshot)
+{
+    SetKm dialog;
+    dialog.TheSet = QStringLiteral("0,3,电脑,Yunda,微机室,,4,2,0");
+    dialog.load();
+    test::SaveScreenshot(dialog, QStringLiteral("setkm"));
 }
 
 } // namespace
