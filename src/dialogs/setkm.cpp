@@ -126,12 +126,14 @@ void SetKm::load()
     setFixedSize(px(kWidth - 90), px(buttonTop + kButtonHeight + 160));
 
     subjectBox_->clear();
+    // Blank records keep a list from being empty; they name nothing.
     for (const SubjectGroup &g : s.GpList)
-        if (g.isKm)
+        if (g.isKm && !g.name.isEmpty())
             subjectBox_->addItem(g.name);
     roomBox_->clear();
     for (const Room &r : s.ClassRomList)
-        roomBox_->addItem(r.name);
+        if (!r.name.isEmpty())
+            roomBox_->addItem(r.name);
 
     subjectBox_->setCurrentText(field(2));
     teacherBox_->setText(field(3));

@@ -19,9 +19,11 @@ constexpr int kFirstHoursField = 6;
 
 QString KmsetToStr(int banX, int kmX)
 {
-    if (kmX < 0)
-        return QString(Sys().KeXZNames.size() + kFirstHoursField, QLatin1Char(','));
-    const ClassSubject &row = Sys().BanList[banX].km[kmX];
+    const TimetableSystem &s = Sys();
+    // A row that does not exist reads as no row.
+    if (kmX < 0 || banX < 0 || banX >= s.BanList.size() || kmX >= s.BanList[banX].km.size())
+        return QString(s.KeXZNames.size() + kFirstHoursField, QLatin1Char(','));
+    const ClassSubject &row = s.BanList[banX].km[kmX];
     QString text = QString::number(banX) + QLatin1Char(',') + QString::number(kmX);
     for (const QString *field : {&row.name, &row.tea, &row.room, &row.ts})
         text += QLatin1Char(',') + *field;

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// The row's text; for a negative row the text of commas only (one field per lesson kind plus six).
+// The row's text; for a negative or missing row the text of commas only (one field per lesson kind
+// plus six).
 QString KmsetToStr(int banX, int kmX);
 
 // Writes a row text into row kmX of class banX (kmX -1: the class's row of the text's subject,

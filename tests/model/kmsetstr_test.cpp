@@ -48,6 +48,8 @@ TEST_F(RowText, WrittenFromARow)
     EXPECT_EQ(KmsetToStr(0, 1), QStringLiteral("0,1,数学,Wemba,微机室,1||1,10,2,0"));
     // No row: one empty field for every lesson kind and six more, joined by n + 6 commas.
     EXPECT_EQ(KmsetToStr(0, -1), QString(9, QLatin1Char(',')));
+    EXPECT_EQ(KmsetToStr(0, 99), QString(9, QLatin1Char(',')));
+    EXPECT_EQ(KmsetToStr(7, 0), QString(9, QLatin1Char(',')));
 }
 
 TEST_F(RowText, TheDialogsResultAppliesToTheRowTheCallerNames)
