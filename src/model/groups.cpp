@@ -1,0 +1,83 @@
+#include "model/entities.h"
+
+#include "model/slots.h"
+#include "model/timetablesystem.h"
+#include "platform/services.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kGroupKey = QStringLiteral("Sgp");
+
+} // namespace
+
+int AddGp(const QString &name, const QString &code, int kind, bool isKm)
+{
+    if (HasListSeparator(name))
+        return -1;
+    const int found = FindGp(name);
+    if (found >= 0)
+        return found;
+
+    QList<SubjectGroup> &groups = Sys().GpList;
+    if (groups.isEmpty() || !groups.last().name.isEmpty())
+        groups.append(SubjectGroup());
+    const int index = groups.size() - 1;
+    SubjectGroup &g = groups[index];
+    g.name = name;
+    g.py = code.isEmpty() ? GetPyCode(name) : code;
+    g.kmKind = static_cast<qint16>(kind);
+    g.isKm = isKm;
+    if (!name.isEmpty())
+        treeHost().Treeview1Add(name, kGroupKey, QStringLiteral("Mgp"));
+    return index;
+}
+
+int DelGp(const QString &name)
+{
+    // "" is the blank record's name and also the preset of every slot without lessons: taking it
+    // as a subject would turn those slots into free ones.
+    if (name.isEmpty())
+        return -1;
+    const int index = FindGp(name);
+    if (index < 0)
+        return -1;
+
+    TimetableSystem &s = Sys();
+    for (int ban = 0; ban < s.BanList.size(); ++ban) {
+        for (int row = s.BanList[ban].km.size() - 1; row >= 0; --row)
+            if (s.BanList[ban].km[row].name == name)
+                DelBanKm(ban, name);
+        for (Cell &cell : s.BanList[ban].kb)
+            if (cell.preset == name)
+                cell.preset = kAuto;
+    }
+    for (QString &preset : s.DefaultPreset)
+        if (preset == name)
+            preset = kAuto;
+
+    for (Teacher &t : s.TeaList) {
+        if (t.gps.isEmpty())
+            continue;
+        QStringList kept;
+        for (const QString &gp : t.gps.split(QLatin1Char('|')))
+            if (!gp.isEmpty() && gp != name)
+                kept.append(gp);
+        t.gps = kept.join(QLatin1Char('|'));
+    }
+
+    if (s.GpList.size() > 1) {
+        s.GpList.removeAt(index);
+    } else {
+        SubjectGroup &g = s.GpList[0];
+        g.name.clear();
+        g.leader.clear();
+        g.teaTs.clear();
+        g.py.clear();
+    }
+    treeHost().TreeView1Remove(name, kGroupKey);
+    return index;
+}
+
+} // namespace velmora

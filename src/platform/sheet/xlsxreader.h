@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/sheet/workbook.h"
+
+#include <QString>
+
+namespace velmora {
+
+// Reads the cell values of an .xlsx file (a ZIP archive of XML parts) into book: the sheets in
+// tab order with their names, texts, numbers, logical values, error values as their text, and
+// the kept results of formulas. Formats, merges and everything else are not read. False, with
+// the reason in why, when the file is damaged or not a workbook.
+bool ReadXlsx(const QString &path, Workbook *book, QString *why);
+
+} // namespace velmora

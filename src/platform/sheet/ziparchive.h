@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+
+namespace velmora {
+
+// Read access to the members of a ZIP file, with limits that keep a hostile file from using up
+// memory: at most MaxEntries members, at most MaxMemberSize bytes unpacked per member and
+// MaxTotalSize bytes over all members read.
+class ZipArchive {
+public:
+    static constexpr int MaxEntries = 100000;
+    static constexpr qint64 MaxMemberSize = qint64(256) << 20;
+    static constexpr qint64 MaxTotalSize = qint64(1) << 30;
+
+    ZipArchive() = default;
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    // False, with the reason in why, when the file is not a readable ZIP archive.
+    bool open(const QString &path, QString *why);
+    // Member names compare without regard to case and without a leading "/".
+    bool contains(const QString &name) const;
+    // False, with the reason in why, when the member is missing, damaged, encrypted or too big.
+    bool read(const QString &name, QByteArray *data, QString *why);
+
+private:
+    struct Position {
+        std::uint64_t headerOffset;
+        std::uint64_t entryIndex;
+    };
+    static QString key(const QString &name);
+
+    void *zip_ = nullptr;
+    QHash<QString, Position> entries_;
+    qint64 readSoFar_ = 0;
+};
+
+} // namespace velmora
