@@ -113,6 +113,18 @@ qint32 QvRecClass::Add(int ban, int njs, const QString &KmC, const QString &OldK
     return 0;
 }
 
+void QvRecClass::DropRedo()
+{
+    if (point_ < 0)
+        point_ = 0;
+    if (recList_.isEmpty())
+        recList_ = {RecEntry()};
+    if (point_ + 1 < recList_.size())
+        recList_.resize(point_ + 1);
+    point_ = qMin(point_, Count());
+    raiseValueChange();
+}
+
 RecEntry *QvRecClass::current()
 {
     return point_ > 0 && point_ < recList_.size() ? &recList_[point_] : nullptr;

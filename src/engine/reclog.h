@@ -35,6 +35,9 @@ public:
     qint32 MovePre(int DPoint);
     qint32 MoveNext(int DPoint);
     qint32 Add(int ban, int njs, const QString &KmC, const QString &OldKmC);
+    // Discards the entries after POINT (the redo tail) and raises ValueChange; a change that was
+    // taken back without undo leaves no entry to redo.
+    void DropRedo();
 
     qint32 POINT() const { return point_; }
     void setPOINT(qint32 vData) { point_ = vData; }

@@ -45,6 +45,4 @@ void BuildSmallSchool()
 
 void Place(int ban, const QString &km, int njs) { SetKb(ban, njs, Row(ban, km), false, true); }
 
-int Slot(int js, int xq, int zou) { return zou + Sys().ZouCount * (xq + 7 * js); }
-
 } // namespace velmora::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QString>
 
 namespace velmora::test {
@@ -12,8 +14,5 @@ void BuildSmallSchool();
 
 // Places the class's subject in the slot through the cell writes, without a log entry.
 void Place(int ban, const QString &km, int njs);
-
-// njs of a (period, weekday, week) in the current shape.
-int Slot(int js, int xq, int zou);
 
 } // namespace velmora::test

@@ -46,7 +46,7 @@ int AddTeacher(const QString &name)
     return Sys().TeaList.size() - 1;
 }
 
-int AddClass(const QString &name, const QList<SubjectSpec> &subjects)
+int AddClass(const QString &name, const QList<SubjectRow> &subjects)
 {
     TimetableSystem &s = Sys();
     const int ban = s.BanList.size();
@@ -59,7 +59,7 @@ int AddClass(const QString &name, const QList<SubjectSpec> &subjects)
         cell.ban = static_cast<qint16>(ban);
         c.kb << cell;
     }
-    for (const SubjectSpec &spec : subjects) {
+    for (const SubjectRow &spec : subjects) {
         ClassSubject row;
         row.name = spec.name;
         row.tea = spec.tea;
@@ -87,7 +87,5 @@ int AddMerged(const QString &km, const QStringList &teas, const QStringList &ban
     Sys().HbList << m;
     return Sys().HbList.size() - 1;
 }
-
-int Slot(int js, int xq, int zou) { return zou + Sys().ZouCount * (xq + 7 * js); }
 
 } // namespace velmora::test

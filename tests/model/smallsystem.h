@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@
 
 namespace velmora::test {
 
-struct SubjectSpec {
+struct SubjectRow {
     QString name;
     QString tea;
     int hours = 0; // "正课" hours over the cycle
@@ -21,11 +23,9 @@ void BuildSystem(int P, int W);
 // A teacher with every slot free.
 int AddTeacher(const QString &name);
 // A class of grade 一年级 whose cells carry the school preset; returns its index.
-int AddClass(const QString &name, const QList<SubjectSpec> &subjects);
+int AddClass(const QString &name, const QList<SubjectRow> &subjects);
 // A merged lesson taking place at the given tsIndexes; returns its index.
 int AddMerged(const QString &km, const QStringList &teas, const QStringList &bans, int zou,
               const QList<int> &tsIndexes);
-// njs of period js, weekday xq, week zou in the current shape.
-int Slot(int js, int xq, int zou);
 
 } // namespace velmora::test

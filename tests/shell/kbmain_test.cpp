@@ -38,6 +38,9 @@ TEST_F(MainWindowTree, ShowsTheSampleSystem)
 {
     KbMain main;
     test::LoadSampleSystem();
+    // Built step by step, the grade joins the three roots that the reset left.
+    EXPECT_EQ(main.TreeView1()->topLevelItem(3)->text(0), QStringLiteral("一年级"));
+    WriteTreeview1();
     EXPECT_EQ(treeLines(main.TreeView1()),
               QStringList({QStringLiteral("Mlj一年级|一年级"), QStringLiteral(" Sba一年级一班|一班"),
                            QStringLiteral(" Sba一年级二班|二班"), QStringLiteral("Mte|教师"),

@@ -17,6 +17,8 @@ void LoadSampleSystem()
         SetDefaultKsTable();
 }
 
+int Slot(int js, int xq, int zou) { return zou + Sys().ZouCount * (xq + 7 * js); }
+
 int Row(int ban, const QString &km)
 {
     int row = GetBanKmIndex(ban, km);

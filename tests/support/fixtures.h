@@ -8,6 +8,9 @@ namespace velmora::test {
 // filled): 一年级 with 一班 and 二班, teachers Odrin, Wemba, Fesko and Yunda, 7 periods, 2 weeks.
 void LoadSampleSystem();
 
+// njs of period js, weekday xq, week zou in the current shape.
+int Slot(int js, int xq, int zou);
+
 // Index of the class subject named km in class ban; fails the test when absent.
 int Row(int ban, const QString &km);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+// The rule check: may a lesson go into a cell, may two cells of a class exchange their lessons?
+// Every result is a CheckCode: 0 allowed, otherwise the number of the refusing rule. The words of
+// the last placement check are left in Sys().CheckMsg. Nothing in the model is changed.
+
+namespace velmora {
+
+// Passed as OtherNjs when the lesson comes from outside the timetable (course list, picker, run).
+inline constexpr int kNoOtherNjs = -99;
+
+// May row km of class ban go into cell njs? km < 0 stands for an empty lesson. OtherNjs is the cell
+// the lesson comes from in an exchange, or negative. Flag18 == 18 skips rule 18; a rule with a gate
+// applies only when Level is below it (callers pass -1 for both).
+int CheckKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level);
+// CheckKe for the same slot in every week; njs (and OtherNjs) are week-0 cells. The common code,
+// or 200 when the weeks disagree.
+int CheckKeAllZou(int ban, int njs, int km, int OtherNjs, int Flag18, int Level);
+// May cells A and B (same week) of class ban exchange their lessons?
+int CheckSwap(int ban, int A, int B, int Flag18, int Level);
+// CheckSwap for every week; A and B are week-0 cells.
+int CheckSwapAllZou(int ban, int A, int B, int Flag18, int Level);
+
+} // namespace velmora
