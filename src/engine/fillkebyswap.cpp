@@ -1,7 +1,7 @@
 #include "engine/fillkebyswap.h"
 
 #include "engine/cellwrites.h"
-#include "engine/rulecheck.h"
+#include "engine/checkke.h"
 #include "engine/slotgroups.h"
 #include "engine/swaps.h"
 #include "model/slots.h"

@@ -1,12 +1,14 @@
 #include "engine/qorvin.h"
 
 #include "engine/cellwrites.h"
+#include "engine/chainswap.h"
+#include "engine/checkke.h"
 #include "engine/fillkebyswap.h"
 #include "engine/lessoncounts.h"
 #include "engine/qorvintea.h"
 #include "engine/reclog.h"
-#include "engine/rulecheck.h"
 #include "engine/slotgroups.h"
+#include "engine/sortkbbykm.h"
 #include "engine/swaps.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
@@ -180,10 +182,12 @@ private:
 
     bool placeParallelClasses()
     {
+        // Nothing changes the teachers or the class subjects while the run is in progress.
+        const std::vector<TeacherRows> rows = RowsByTeacher();
         for (int level = kTopLevel; level >= 1; --level) {
             for (int t = 0; t < Sys().TeaList.size(); ++t) {
                 win_.announce(QStringLiteral("正在排%1的课....").arg(Sys().TeaList[t].name));
-                QorvinTea(t, level);
+                QorvinTea(rows[t], level);
                 if (stopped())
                     return false;
             }

@@ -1,10 +1,11 @@
 #include "engine/qorvinban.h"
 
 #include "engine/cellwrites.h"
+#include "engine/chainswap.h"
 #include "engine/lessoncounts.h"
 #include "engine/qorvin.h"
 #include "engine/slotgroups.h"
-#include "engine/swaps.h"
+#include "engine/sortkbbykm.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

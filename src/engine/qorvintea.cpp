@@ -8,6 +8,7 @@
 #include "model/timetablesystem.h"
 #include "platform/random.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -38,27 +39,25 @@ int zhengKeHours(const ClassSubject &row)
 }
 
 // The candidates in the order of the nested walk over grades, subject entries, the grade's classes
-// and their subject rows. Only the rows of the teacher with the wanted load are looked up, and
-// the grades and entries are matched to them, which gives the same list in the same order.
-std::vector<Candidate> collectCandidates(const QString &tea, int level)
+// and their subject rows. Only the teacher's rows with the wanted load are looked at, and the
+// grades and entries are matched to them, which gives the same list in the same order.
+std::vector<Candidate> collectCandidates(const TeacherRows &rows, int level)
 {
     const TimetableSystem &s = Sys();
     const int W = s.ZouCount;
     std::vector<Candidate> out;
-    for (int c = 0; c < s.BanList.size(); ++c) {
+    for (auto [c, r] : rows) {
         const Class &cls = s.BanList[c];
-        for (int r = 0; r < cls.km.size(); ++r) {
-            const ClassSubject &row = cls.km[r];
-            const int hours = zhengKeHours(row);
-            if (hours / W != level || row.tea != tea)
+        const ClassSubject &row = cls.km[r];
+        const int hours = zhengKeHours(row);
+        if (hours / W != level)
+            continue;
+        for (int g = 0; g < s.LjList.size(); ++g) {
+            if (s.LjList[g].name != cls.lj)
                 continue;
-            for (int g = 0; g < s.LjList.size(); ++g) {
-                if (s.LjList[g].name != cls.lj)
-                    continue;
-                for (int j = 0; j < s.GpList.size(); ++j)
-                    if (s.GpList[j].name == row.name)
-                        out.push_back({g, j, c, r, hours});
-            }
+            for (int j = 0; j < s.GpList.size(); ++j)
+                if (s.GpList[j].name == row.name)
+                    out.push_back({g, j, c, r, hours});
         }
     }
     std::sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) {
@@ -101,10 +100,35 @@ QList<qint16> &RunList()
     return list;
 }
 
-void QorvinTea(int tea, int level)
+std::vector<TeacherRows> RowsByTeacher()
 {
     const TimetableSystem &s = Sys();
-    const std::vector<Candidate> all = collectCandidates(s.TeaList[tea].name, level);
+    QHash<QString, QList<int>> byName;
+    for (int t = 0; t < s.TeaList.size(); ++t)
+        byName[s.TeaList[t].name].append(t);
+    std::vector<TeacherRows> out(s.TeaList.size());
+    for (int c = 0; c < s.BanList.size(); ++c) {
+        const QList<ClassSubject> &rows = s.BanList[c].km;
+        for (int r = 0; r < rows.size(); ++r) {
+            const auto it = byName.constFind(rows[r].tea);
+            if (it == byName.constEnd())
+                continue;
+            for (int t : *it)
+                out[t].emplace_back(c, r);
+        }
+    }
+    return out;
+}
+
+void QorvinTea(int tea, int level)
+{
+    QorvinTea(RowsByTeacher()[tea], level);
+}
+
+void QorvinTea(const TeacherRows &rows, int level)
+{
+    const TimetableSystem &s = Sys();
+    const std::vector<Candidate> all = collectCandidates(rows, level);
 
     // A candidate stays when a neighbour in the list has its grade, subject and hours: it has a
     // parallel class.

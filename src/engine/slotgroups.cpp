@@ -1,7 +1,7 @@
 #include "engine/slotgroups.h"
 
 #include "engine/cellwrites.h"
-#include "engine/rulecheck.h"
+#include "engine/checkke.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

@@ -20,10 +20,10 @@ const QString computing = QStringLiteral("电脑");
 int group(int xq, int js) { return 2 * (xq + 7 * js); }
 
 // A requirement text that forbids the given slot groups (tsIndex = weekday + 7 × period).
-QString forbidding(std::initializer_list<std::pair<int, int>> slots)
+QString forbidding(std::initializer_list<std::pair<int, int>> groups)
 {
     QStringList entries(7 * 7);
-    for (auto [xq, js] : slots)
+    for (auto [xq, js] : groups)
         entries[xq + 7 * js] = QStringLiteral("1");
     return entries.join(QLatin1Char('|'));
 }

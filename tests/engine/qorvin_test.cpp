@@ -155,8 +155,9 @@ TEST_F(Qorvin, OptionRowZeroClearsEarlierAutomaticLessonsFirst)
         ScriptedRunWindow run;
         RunQorvin(run);
         EXPECT_EQ(run.log.first() == QStringLiteral("正在清空以前由电脑排的课...."), c.option == 1);
-        if (c.option == 0)
+        if (c.option == 0) {
             EXPECT_EQ(cell(0, handCell).km, computing);
+        }
         EXPECT_EQ(lessons(0, computing), c.computingLessons);
     }
 }
@@ -174,7 +175,7 @@ TEST_F(Qorvin, ClosingTheWindowStopsTheRunAndKeepsWhatWasPlaced)
     // Close the window right after the parallel classes of Wemba's level 3 (数学) were placed.
     int wembaLines = 0;
     win.onYield = [&](ScriptedRunWindow &w) {
-        if (w.log.last() == QStringLiteral("正在排Wemba的课....") && ++wembaLines == 22)
+        if (!w.log.isEmpty() && w.log.last() == QStringLiteral("正在排Wemba的课....") && ++wembaLines == 22)
             w.cancel = true;
     };
     RunQorvin(win);

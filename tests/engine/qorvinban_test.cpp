@@ -50,7 +50,7 @@ TEST_F(QorvinBanTest, FillsOneClassWithinItsHoursAndKeepsWhatItHad)
     EXPECT_FALSE(cell(0, fixed).locked);
     EXPECT_EQ(cell(0, hand).km, computing);
     EXPECT_EQ(lessons(0, chinese), 6);
-    EXPECT_EQ(lessons(0, maths), 6);
+    EXPECT_EQ(lessons(0, maths), 5) << "the fixed lesson stands in one week only";
     EXPECT_EQ(lessons(0, music), 4) << "a sixth 音乐 lesson would exceed its 5 hours";
     EXPECT_EQ(lessons(0, computing), 3) << "a fifth 电脑 lesson would exceed its 4 hours";
     for (const Cell &c : Sys().BanList[1].kb)
@@ -60,7 +60,8 @@ TEST_F(QorvinBanTest, FillsOneClassWithinItsHoursAndKeepsWhatItHad)
 
 TEST_F(QorvinBanTest, TwoLessonsOfOneSubjectAreNotJoinedIntoADoublePeriod)
 {
-    // Only Monday periods 1 and 2 are free; 数学 stands in period 1 and may have two lessons a day.
+    // Only Monday periods 1 and 2 are free; 数学 stands in period 1 and may have up to five lessons
+    // a day, so no double-period rule of the check stands in its way.
     // 语文 has no hours left, so 数学 would be the first subject that fits period 2.
     struct Case {
         bool sameTag;
@@ -76,7 +77,7 @@ TEST_F(QorvinBanTest, TwoLessonsOfOneSubjectAreNotJoinedIntoADoublePeriod)
             s.DefaultPreset[slot] = NjsToXq(slot) == 1 && (js == 1 || js == 2) ? kAuto : QString();
         }
         s.KeJsList[2].lt = c.sameTag ? s.KeJsList[1].lt : !s.KeJsList[1].lt;
-        s.KsDay[3] = 2;
+        s.KsDay[3] = 5;
         s.BanList[0].km[Row(0, chinese)].kinds[0].hours = 0;
         SetKbAllZou(0, njs(0, 1, 1), Row(0, maths), false, true);
         QorvinBan(0);

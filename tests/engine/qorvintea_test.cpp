@@ -113,8 +113,9 @@ TEST_F(QorvinTeaTest, TheRunStaysInsideTheWeekAndTheDay)
     EXPECT_EQ(win.resultWrites, 1);
     for (int ban = 0; ban < 2; ++ban) {
         for (int slot = 0; slot < Sys().BanList[ban].kb.size(); ++slot) {
-            if (slot > MaxNjs() || GetPreset(ban, slot).isEmpty())
+            if (slot > MaxNjs() || GetPreset(ban, slot).isEmpty()) {
                 EXPECT_TRUE(cell(ban, slot).km.isEmpty()) << slot;
+            }
         }
         for (int row = 0; row < 4; ++row)
             EXPECT_GE(GetKmLeft(ban, row, 0, -1), 0);
