@@ -43,6 +43,26 @@ void qorvinSchool(benchmark::State &state)
 }
 BENCHMARK(qorvinSchool)->Arg(20)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Complexity();
 
+// As qorvinSchool, but with no limit on the classes that share the computer room. The generated
+// school has one room for two classes at a time, which cannot hold the weekly lesson of more than
+// 80 classes: beyond that the run searches in vain for every lesson left over, and the cost grows
+// with that number. Without the limit every class is as hard to fill as in a small school.
+void qorvinSchoolOpenRoom(benchmark::State &state)
+{
+    const int classes = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::GenerateSchool(bench::SchoolShape{classes, 2 * classes, 8, 5, 1});
+        Sys().ClassRomList[0].banCount = 0;
+        SeedRandom(1);
+        state.ResumeTiming();
+        bench::HeadlessRunWindow win;
+        RunQorvin(win);
+    }
+    state.SetComplexityN(classes);
+}
+BENCHMARK(qorvinSchoolOpenRoom)->Arg(20)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Complexity();
+
 // The same with a two-week cycle, where remainders and all-weeks checks come into play.
 void qorvinSchoolTwoWeeks(benchmark::State &state)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/cellwrites.h"
 #include "engine/checkke.h"
+#include "engine/lessoncounts.h"
 #include "engine/slotgroups.h"
 #include "engine/swaps.h"
 #include "model/slots.h"
@@ -22,11 +23,17 @@ int FillKeBySwap(int ban, int s, int km)
         return 0;
     }
 
+    // The search swaps lessons of one kind only, so the subject's count in that kind stays as it
+    // is: without W lessons left it fits no slot group, and the search would only take back every
+    // move it made.
+    const int W = Sys().ZouCount;
+    if (GetKmLeft(ban, km, SlotKind(s), -1) < W)
+        return 1;
+
     // Depth-first search that moves the hole: a lesson that may change places with the hole moves
     // into it, and the subject is tried in the slot group it left. Every slot group becomes the
     // hole at most once; a dead end takes its move back and the search goes on from the hole
     // before it, and the search ends when its first move has to be taken back.
-    const int W = Sys().ZouCount;
     const int last = MaxNjs();
     struct Move {
         int from; // the slot group whose lesson moved into the hole

@@ -323,6 +323,7 @@ void doQorvin(RunWindow &win)
     if (running || Sys().ZouCount < 1)
         return;
     RunningFlag flag;
+    const TeacherNameIndex teachers;
     Run(win).go();
 }
 

@@ -44,6 +44,7 @@ int QorvinBan(int ban)
     const int step = 7 * W;
     const int last = std::min<int>(MaxNjs(), sys.BanList[ban].kb.size() - 1);
     const int rows = sys.BanList[ban].km.size();
+    const TeacherNameIndex teachers;
 
     for (int njs = 0; njs <= last; ++njs)
         PlaceFixedPreset(ban, njs);
