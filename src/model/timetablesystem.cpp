@@ -111,6 +111,9 @@ void CreateDefaultSystem()
                 s.DefaultPreset[zou + W * (xq + 7 * js)] = kAuto;
     for (int njs = 0; njs < slotCount; ++njs)
         s.NjsKeXZ[njs] = s.KeJsList[NjsToJs(njs)].keXZ;
+    // Every merged lesson's slot list follows the week grid, the reset's blank record included.
+    for (MergedLesson &m : s.HbList)
+        m.kb.resize(s.KeJsCount * 7, 0);
 
     AddClassRom(QStringLiteral("微机室"), QStringLiteral("wjs"));
     AddTea(QStringLiteral("Odrin"), QStringLiteral("odr"));

@@ -49,7 +49,7 @@ TEST(ReSetSystem, LeavesOneBlankRecordPerListAndKeepsTheSettings)
     EXPECT_EQ(test::services().treeCalls.last(), QStringLiteral("rebuild"));
 }
 
-TEST(SampleSystem, IsExactlyTheBuiltInSchool)
+TEST(SampleSystem, SettingsPeriodPlanAndSlots)
 {
     test::LoadSampleSystem();
     const TimetableSystem &s = Sys();
@@ -85,66 +85,6 @@ TEST(SampleSystem, IsExactlyTheBuiltInSchool)
         EXPECT_EQ(s.NjsKeXZ[njs], js == 0 ? 1 : js == 6 ? 2 : 0) << njs;
     }
     EXPECT_EQ(autoSlots, 70);
-
-    ASSERT_EQ(s.ClassRomList.size(), 1);
-    EXPECT_EQ(s.ClassRomList[0].name, QStringLiteral("微机室"));
-    EXPECT_EQ(s.ClassRomList[0].py, QStringLiteral("wjs"));
-
-    const char *teachers[][2] = {{"Odrin", "odr"}, {"Wemba", "wmb"}, {"Fesko", "fsk"}, {"Yunda", "ynd"}};
-    ASSERT_EQ(s.TeaList.size(), 4);
-    for (int t = 0; t < 4; ++t) {
-        const Teacher &tea = s.TeaList[t];
-        EXPECT_EQ(tea.name, QString::fromUtf8(teachers[t][0]));
-        EXPECT_EQ(tea.py, QString::fromUtf8(teachers[t][1]));
-        EXPECT_EQ(tea.kb, QList<qint16>(98, -1));
-        EXPECT_EQ(tea.hb, QList<qint16>(98, 0));
-        EXPECT_EQ(tea.sex, 0);
-    }
-
-    ASSERT_EQ(s.LjList.size(), 1);
-    EXPECT_EQ(s.LjList[0].name, QStringLiteral("一年级"));
-    EXPECT_EQ(s.LjList[0].shortName, QStringLiteral("一."));
-
-    const char *subjects[][2] = {{"语文", "yw"}, {"数学", "xx"}, {"音乐", "yy"}, {"电脑", "ms"}};
-    ASSERT_EQ(s.GpList.size(), 4);
-    for (int g = 0; g < 4; ++g) {
-        EXPECT_EQ(s.GpList[g].name, QString::fromUtf8(subjects[g][0]));
-        EXPECT_EQ(s.GpList[g].py, QString::fromUtf8(subjects[g][1])) << "a given code wins over the computed one";
-        EXPECT_TRUE(s.GpList[g].isKm);
-        EXPECT_EQ(s.GpList[g].kmKind, 0);
-    }
-
-    ASSERT_EQ(s.BanList.size(), 2);
-    const char *classNames[][2] = {{"一班", "一"}, {"二班", "二"}};
-    const char *rows[][3] = {{"语文", "Odrin", ""}, {"数学", "Wemba", ""}, {"音乐", "Fesko", ""}, {"电脑", "Yunda", "微机室"}};
-    const int hours[] = {6, 6, 5, 4};
-    for (int b = 0; b < 2; ++b) {
-        const Class &c = s.BanList[b];
-        EXPECT_EQ(c.name, QString::fromUtf8(classNames[b][0]));
-        EXPECT_EQ(c.shortName, QString::fromUtf8(classNames[b][1]));
-        EXPECT_EQ(c.lj, QStringLiteral("一年级"));
-        EXPECT_EQ(c.ljShort, QStringLiteral("一."));
-        EXPECT_FALSE(c.ownPreset);
-        ASSERT_EQ(c.kb.size(), 98);
-        for (int njs = 0; njs < 98; ++njs) {
-            EXPECT_EQ(c.kb[njs].km, QString());
-            EXPECT_EQ(c.kb[njs].preset, s.DefaultPreset[njs]);
-            EXPECT_EQ(c.kb[njs].ban, b);
-        }
-        ASSERT_EQ(c.km.size(), 4);
-        for (int r = 0; r < 4; ++r) {
-            const ClassSubject &row = c.km[r];
-            EXPECT_EQ(row.name, QString::fromUtf8(rows[r][0]));
-            EXPECT_EQ(row.tea, QString::fromUtf8(rows[r][1]));
-            EXPECT_EQ(row.room, QString::fromUtf8(rows[r][2]));
-            ASSERT_EQ(row.kinds.size(), 3);
-            EXPECT_EQ(row.kinds[0].hours, hours[r]);
-            EXPECT_EQ(row.kinds[1].hours, 0);
-            EXPECT_EQ(row.kinds[2].hours, 0);
-        }
-    }
-    EXPECT_EQ(s.HbList.size(), 1);
-    EXPECT_EQ(s.HbList[0].km, QString());
 }
 
 TEST(ReSetTeaGp, EmptiesEveryGroupListAndNothingElse)

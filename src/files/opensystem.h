@@ -1,0 +1,13 @@
+#pragma once
+
+#include "files/openresult.h"
+
+#include <QString>
+
+namespace velmora {
+
+// The one entry through which a timetable file is opened: a name ending ".xml" in any letter case
+// is read as a 3.X timetable file, any other as a 2.X timetable workbook.
+OpenResult OpenSystem(const QString &FileName);
+
+} // namespace velmora

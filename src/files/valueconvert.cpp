@@ -1,0 +1,75 @@
+#include "files/valueconvert.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// The number a text holds, unrounded: [blanks][sign]digits[.digits][blanks] or [sign].digits.
+// Exponents, thousands separators, "inf" and "nan" are not numbers here.
+std::optional<double> decimalValue(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+        ++i;
+        ++digits;
+    }
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0 || i != t.size())
+        return std::nullopt;
+    bool ok = false;
+    const double value = t.toString().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+template <typename Int>
+std::optional<Int> toInteger(QStringView text)
+{
+    const std::optional<double> value = decimalValue(text);
+    if (!value)
+        return std::nullopt;
+    // The default rounding mode takes halves to the even neighbour.
+    const double rounded = std::nearbyint(*value);
+    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
+        return std::nullopt;
+    return static_cast<Int>(rounded);
+}
+
+} // namespace
+
+std::optional<qint16> ToInt16(QStringView text) { return toInteger<qint16>(text); }
+
+std::optional<qint32> ToInt32(QStringView text) { return toInteger<qint32>(text); }
+
+std::optional<bool> ToBool(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (t.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<double> value = decimalValue(t);
+    if (!value)
+        return std::nullopt;
+    return *value != 0.0;
+}
+
+QString IntText(int value) { return QString::number(value); }
+
+QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+} // namespace velmora

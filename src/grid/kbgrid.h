@@ -1,0 +1,93 @@
+#pragma once
+
+#include "grid/gridinteraction.h"
+#include "grid/gridstate.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace velmora {
+
+class GridSurface;
+class JBLabel;
+
+// The interactive timetable of one class or one teacher: display-mode buttons and the title above
+// the table, the print and week buttons below it, scroll bars, and the course list of a class
+// view. Hosts set tea (below 0 for a class view) and ban and call ReWrite.
+class KBGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit KBGrid(QWidget *parent = nullptr);
+    ~KBGrid() override;
+
+    int tea() const { return state_.view.tea; }
+    void setTea(int tea) { state_.view.tea = tea; }
+    int ban() const { return state_.view.ban; }
+    void setBan(int ban) { state_.view.ban = ban; }
+    int DispZou() const { return state_.view.DispZou; }
+    int DispLR() const { return state_.view.DispLR; }
+
+    void ReSetAllKbThis();
+    void ReWrite();
+
+    // For the context menu of a cell: the cell it acts on, the class of a cell, the padlocks.
+    int MenuCell() const { return state_.MenuCell; }
+    int cellBan(int s) const { return state_.cellBan(s); }
+    bool lockMark(int s) const;
+    void setLockMark(int s, bool locked);
+
+    // The display-mode buttons 0 to 4 and "设置" (5), the week buttons ("展开", "全部", weeks).
+    void clickModeButton(int i);
+    void clickWeekButton(int i);
+
+    GridState &state() { return state_; }
+    const GridState &state() const { return state_; }
+    GridInteraction &interaction() { return interaction_; }
+    GridSurface *surface() const { return surface_; }
+
+    // Brings the widgets in step with the state after it changed outside a mouse event.
+    void sync();
+
+signals:
+    void KBClick(int ban, int njs, bool Isban, int DispZou);
+    void KBmove(int ban, int njs);
+    // The context menu of cell `cell` (MenuCell), at the mouse pointer.
+    void contextMenuRequested(int cell);
+    // The class's (isClass) or teacher's property dialog, to be shown modal; the grid redraws once
+    // the receiver returns.
+    void settingsRequested(bool isClass, int index);
+    // Print the timetable of a class (xz 0) or a teacher (xz 1), showing the courses.
+    void printRequested(int xz, int index);
+    // The title was clicked: a new pop-up timetable of this class or teacher.
+    void titleClicked(int tea, int ban);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void layOutBars();
+    void syncButtons();
+    void syncFloating(JBLabel *label, const FloatingLabel &state);
+    static void paintButton(QPushButton *button, quint32 back);
+
+    GridState state_;
+    GridInteraction interaction_;
+    GridSurface *surface_ = nullptr;
+    QWidget *topBar_ = nullptr;
+    QWidget *bottomBar_ = nullptr;
+    QLabel *title_ = nullptr;
+    QList<QPushButton *> modeButtons_;
+    QList<QPushButton *> weekButtons_;
+    QPushButton *printButton_ = nullptr;
+    QScrollBar *hScroll_ = nullptr;
+    QScrollBar *vScroll_ = nullptr;
+    JBLabel *labMove_ = nullptr;
+    JBLabel *commandL_ = nullptr;
+};
+
+} // namespace velmora

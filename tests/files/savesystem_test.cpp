@@ -1,0 +1,92 @@
+#include "files/opensystem.h"
+#include "files/savesystem.h"
+#include "files/xmlfile.h"
+
+#include "model/timetablesystem.h"
+#include "support/scripted_services.h"
+#include "xmltestfiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::test;
+
+TEST(SaveSystem, TheNameChoosesTheFormat)
+{
+    struct Case {
+        const char *name;
+        bool xml;
+    } cases[] = {
+        {"a.xml", true}, {"a.XML", true}, {"a.Xml", true}, {".xml", true}, {"/school/2006.xMl", true},
+        {"a.vtx", false}, {"a.xls", false}, {"a.xml.vtx", false}, {"xml", false}, {"a.xml ", false}, {"", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IsXmlFileName(QString::fromUtf8(c.name)), c.xml) << c.name;
+}
+
+TEST(SaveSystem, AnXmlNameIsWrittenAndBecomesTheCurrentFile)
+{
+    LoadTinySystem();
+    MarkedFiles marked;
+    TempFolder folder;
+    const QString name = folder.path(QStringLiteral("学校.Xml"));
+    ASSERT_TRUE(SaveSystem(name));
+    EXPECT_EQ(FirstDifference(ReadBytes(name), XmlFileText()), QString());
+    EXPECT_EQ(Sys().CurFile, name);
+    EXPECT_EQ(marked.files, QStringList{name});
+}
+
+TEST(SaveSystem, EveryOtherNameIsATimetableWorkbook)
+{
+    LoadTinySystem();
+    MarkedFiles marked;
+    TempFolder folder;
+    for (const char *file : {"学校.vtx", "学校.xls", "学校.xml.vtx", "xml"}) {
+        const QString name = folder.path(QString::fromUtf8(file));
+        ASSERT_TRUE(SaveSystem(name)) << file;
+        EXPECT_TRUE(ReadBytes(name).startsWith("PK")) << file << " is a workbook (a ZIP package), not XML";
+        EXPECT_EQ(OpenSystem(name), OpenResult::Opened) << file;
+        EXPECT_EQ(Sys().CurFile, name);
+        EXPECT_EQ(marked.files.last(), name);
+    }
+    EXPECT_TRUE(services().messages.isEmpty());
+}
+
+TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheCurrentFile)
+{
+    LoadTinySystem();
+    MarkedFiles marked;
+    TempFolder folder;
+    Sys().CurFile = QStringLiteral("/earlier/file.xml");
+
+    const QString inMissingFolder = folder.path(QStringLiteral("missing/a.xml"));
+    EXPECT_FALSE(SaveSystem(inMissingFolder));
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+
+    // A name of 254 bytes exists, but a temporary file beside it would need a longer one, so the
+    // write fails after the old file was found.
+    const QString longName = folder.path(QString(250, u'a') + QStringLiteral(".xml"));
+    WriteBytes(longName, "old contents");
+    ASSERT_EQ(ReadBytes(longName), QByteArray("old contents"));
+    EXPECT_FALSE(SaveSystem(longName));
+    EXPECT_EQ(ReadBytes(longName), QByteArray("old contents"));
+    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+
+    EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml"));
+    EXPECT_TRUE(marked.files.isEmpty());
+    EXPECT_EQ(services().progressOpen, 0);
+    EXPECT_FALSE(services().progressTexts.contains(QStringLiteral("保存完毕！")));
+}
+
+TEST(SaveSystem, ASaveReplacesTheOldFileWhole)
+{
+    LoadTinySystem();
+    TempFolder folder;
+    const QString name = folder.path(QStringLiteral("a.xml"));
+    WriteBytes(name, QByteArray(200000, 'x'));
+    ASSERT_TRUE(SaveSystem(name));
+    EXPECT_EQ(FirstDifference(ReadBytes(name), XmlFileText()), QString());
+}
