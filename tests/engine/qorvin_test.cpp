@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace velmora;
 using velmora::test::LoadSampleSystem;
 using velmora::test::Row;
@@ -256,4 +258,51 @@ TEST_F(Qorvin, WeekRemaindersShareOneSlotGroup)
     }
     EXPECT_FALSE(win.result.contains(maths));
     EXPECT_FALSE(win.result.contains(music));
+}
+
+TEST_F(Qorvin, ALessonInALaterWeekIsNeverOverwritten)
+{
+    // Class 一班 has three slot groups: Monday period 1 holds 数学 in week 0 and 电脑 in week 1,
+    // Tuesday period 1 is empty, Wednesday period 1 holds 数学 in week 1 only. 语文 (two lessons,
+    // one slot group) may not stand on Tuesday, and 电脑's teacher teaches 二班 on Tuesday in week 1,
+    // so moving Monday's lessons to Tuesday succeeds in week 0 alone. Nothing else has hours left.
+    struct Case {
+        const char *name;
+        std::function<void()> schedule;
+    } cases[] = {
+        {"whole school", [] {
+             ScriptedRunWindow run;
+             RunQorvin(run);
+         }},
+        {"one class", [] { QorvinBan(0); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProcessState();
+        LoadSampleSystem();
+        TimetableSystem &s = Sys();
+        for (int slot = 0; slot <= MaxNjs(); ++slot)
+            s.DefaultPreset[slot] = NjsToJs(slot) == 1 && NjsToXq(slot) >= 1 && NjsToXq(slot) <= 3 ? kAuto : QString();
+        QList<ClassSubject> &rows = s.BanList[0].km;
+        const qint16 hours[] = {2, 2, 0, 1};
+        for (int r = 0; r < 4; ++r) {
+            rows[r].kinds[0].hours = hours[r];
+            s.BanList[1].km[r].kinds[0].hours = 0;
+        }
+        QStringList ts(7 * 7);
+        ts[2 + 7] = QStringLiteral("1");
+        rows[Row(0, chinese)].ts = ts.join(QLatin1Char('|'));
+        SetKb(0, njs(0, 1, 1), Row(0, maths), false, true);
+        SetKb(0, njs(1, 1, 1), Row(0, computing), false, true);
+        SetKb(0, njs(1, 3, 1), Row(0, maths), false, true);
+        SetKb(1, njs(1, 2, 1), Row(1, computing), false, true);
+
+        c.schedule();
+
+        EXPECT_EQ(cell(0, njs(1, 1, 1)).km, computing);
+        EXPECT_EQ(cell(0, njs(1, 3, 1)).km, maths);
+        EXPECT_EQ(lessons(0, maths), 2);
+        EXPECT_EQ(lessons(0, computing), 1);
+        EXPECT_EQ(lessons(0, chinese), 0);
+    }
 }

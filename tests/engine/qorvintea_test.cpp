@@ -121,3 +121,37 @@ TEST_F(QorvinTeaTest, TheRunStaysInsideTheWeekAndTheDay)
             EXPECT_GE(GetKmLeft(ban, row, 0, -1), 0);
     }
 }
+
+TEST_F(QorvinTeaTest, ALessonInALaterWeekKeepsItsSlot)
+{
+    // Monday has one slot group free for scheduling; 一班 holds 音乐 there in week 1 only.
+    TimetableSystem &s = Sys();
+    for (int zou = 0; zou < 2; ++zou)
+        for (int js = 2; js < 7; ++js)
+            s.DefaultPreset[njs(zou, 1, js)].clear();
+    SetKb(0, njs(1, 1, 1), Row(0, QStringLiteral("音乐")), false, true);
+    const int entry = FindGp(maths);
+    RunList() = {0, 0, qint16(entry), 0, 6, 0, qint16(entry), 1, 6};
+    PlaceKmRun(1, 8, QStringLiteral("1"));
+
+    EXPECT_EQ(cell(0, njs(1, 1, 1)).km, QStringLiteral("音乐"));
+    EXPECT_TRUE(cell(0, njs(0, 1, 1)).km.isEmpty());
+    EXPECT_EQ(GetKmCount(0, Row(0, maths), 0), 2) << "the block goes to Tuesday";
+    EXPECT_EQ(cell(1, njs(0, 1, 1)).km, maths);
+}
+
+TEST_F(QorvinTeaTest, TheLastBlockStopsAtTheHours)
+{
+    // 14 hours of 数学 (7 a week) and one slot group already taken by hand: the pattern
+    // 1|1|1|2|2 reaches 12 lessons before its last block of two, which may add only one more.
+    Sys().BanList[0].km[Row(0, maths)].kinds[0].hours = 14;
+    SetKbAllZou(0, njs(0, 1, 5), Row(0, maths), false, true);
+    RunList() = {0, 0, qint16(FindGp(maths)), 0, 14};
+    PlaceKmRun(1, 4, QStringLiteral("1|1|1|2|2"));
+
+    EXPECT_EQ(GetKmLeft(0, Row(0, maths), 0, -1), 0);
+    int friday = 0;
+    for (int js = 0; js < 7; ++js)
+        friday += cell(0, njs(0, 5, js)).km == maths;
+    EXPECT_EQ(friday, 1);
+}
