@@ -180,6 +180,9 @@ void KBGridMenu::Menu_R_Select_Click()
     bool chosen = false;
     int km = 0, b = -1;
     if (classView()) {
+        // A class view that shows no class has no cell to pick for.
+        if (!validClass(host_.ban()))
+            return;
         SelectKM2 picker(dialogParent_);
         picker.ban = host_.ban();
         picker.js = cell_;
