@@ -336,50 +336,21 @@ void readTimetableSheets(const Workbook &book)
     }
 }
 
-// The workbook carries no merged lessons; and a hand-made or damaged one may hold lists of other
-// lengths than the time grid it declares, or slot entries naming classes that do not exist. The
-// rest of the program indexes these lists by period and slot.
+// Merged lessons are not carried by the workbook: none remains, in the list, the cells or the
+// teachers' slots; then every list takes the shape of the grid that was read.
 void bringIntoLine()
 {
     TimetableSystem &s = Sys();
-    const qsizetype slotCount = MaxNjs() + 1;
-    const qsizetype kindCount = s.KeXZNames.size();
-
     MergedLesson blank;
     blank.teas = QStringList{QString()};
     blank.bans = QStringList{QString()};
-    blank.kb = QList<qint16>(qsizetype(s.KeJsCount) * 7, 0);
     s.HbList = {blank};
-
-    if (s.KeJsList.size() < s.KeJsCount)
-        s.KeJsList.resize(s.KeJsCount);
-    s.DefaultPreset.resize(slotCount);
-    s.NjsKeXZ.resize(slotCount);
-
-    for (qsizetype b = 0; b < s.BanList.size(); ++b) {
-        Class &c = s.BanList[b];
-        if (c.km.isEmpty())
-            c.km.append(ClassSubject());
-        for (ClassSubject &row : c.km)
-            row.kinds.resize(kindCount);
-        const qsizetype had = c.kb.size();
-        c.kb.resize(slotCount);
-        for (qsizetype njs = had; njs < slotCount; ++njs)
-            c.kb[njs].preset = s.DefaultPreset[njs];
-        for (Cell &cell : c.kb) {
-            cell.ban = qint16(b);
+    for (Class &c : s.BanList)
+        for (Cell &cell : c.kb)
             cell.hb = 0;
-        }
-    }
-
-    for (Teacher &t : s.TeaList) {
-        t.kb.resize(slotCount, qint16(-1));
-        // Merged lessons are not carried, so every entry must name a class.
-        for (qint16 &entry : t.kb)
-            if (entry < -1 || entry >= s.BanList.size())
-                entry = -1;
-        t.hb = QList<qint16>(slotCount, 0);
-    }
+    for (Teacher &t : s.TeaList)
+        t.hb.fill(0);
+    EnsureGridShape();
 }
 
 // Closing on every road that got past the file's existence.
