@@ -1,5 +1,6 @@
 #include "shell/kbmain.h"
 
+#include "engine/qorvin.h"
 #include "engine/reclog.h"
 #include "files/checkmenufile.h"
 #include "grid/resizer.h"
@@ -183,6 +184,7 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     updateCommandStates();
     setTreeHost(this);
     setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
+    setQorvinRun([](RunWindow &window) { RunQorvin(window); });
 }
 
 KbMain::~KbMain()

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -126,7 +127,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
                                      "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km",
                                      "Menu_D_System", "Menu_L_AllKB", "Menu_L_TeaKB", "Menu_L_BanKb", "3", "4", "5",
-                                     "6", "7", "8", "9", "10", "11", "12"}));
+                                     "6", "7", "8", "9", "10", "11"}))
+        << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_D_Lj")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Lj"))->isEnabled());
 }
@@ -315,11 +317,16 @@ TEST_F(MainWindowTest, ARunBlocksEveryOtherCommandUntilItEnds)
     main->setQorvinRun([&](RunWindow &w) {
         ++runs;
         w.announce(QStringLiteral("正在安排预设课程..."));
+        // The menus, the toolbar and the recent files; the views' own menus sit in disabled widgets.
         for (QAction *a : main->findChildren<QAction *>())
-            if (a->isEnabled() && !a->isSeparator() && a->menu() == nullptr && !a->text().isEmpty())
+            if (a->isEnabled()
+                && (a->objectName().startsWith(QLatin1String("Menu_"))
+                    || a->objectName().startsWith(QLatin1String("Toolbar1_"))))
                 enabledDuringRun << a->objectName();
         if (main->TreeView1()->isEnabled())
             enabledDuringRun << QStringLiteral("tree");
+        if (main->view(ViewSlot::Ban)->isEnabled())
+            enabledDuringRun << QStringLiteral("class view");
         if (other->isEnabled())
             enabledDuringRun << QStringLiteral("other window");
         main->Toolbar1_ButtonClick(12);
@@ -327,7 +334,6 @@ TEST_F(MainWindowTest, ARunBlocksEveryOtherCommandUntilItEnds)
         closedDuringRun = main->close();
         EXPECT_TRUE(main->qorvinForm()->isEnabled());
     });
-    ASSERT_TRUE(main->toolbarButton(12)->isEnabled());
     main->toolbarButton(12)->trigger();
 
     EXPECT_EQ(runs, 1) << "a second run must not start";
@@ -358,4 +364,27 @@ TEST_F(MainWindowTest, RunWindowIsReusedWhileOpen)
     main->Toolbar1_ButtonClick(12);
     ASSERT_NE(main->qorvinForm(), nullptr);
     EXPECT_EQ(main->qorvinForm()->List1()->count(), 1);
+}
+
+// The toolbar's run schedules the whole school in its window and leaves no undo history.
+TEST_F(MainWindowTest, QorvinButtonRunsTheWholeSchool)
+{
+    RecLog().setDqPoint(0);
+    SetKb(0, 16, test::Row(0, QStringLiteral("语文")), false, false);
+    ASSERT_TRUE(main->toolbarButton(9)->isEnabled());
+    main->toolbarButton(12)->trigger();
+
+    QorvinForm *form = main->qorvinForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_GT(form->List1()->count(), 2);
+    EXPECT_EQ(form->List1()->item(form->List1()->count() - 2)->text(), QStringLiteral("Qorvin结束。"));
+    EXPECT_TRUE(form->Label1()->text().startsWith(QStringLiteral("Qorvin完毕！")));
+    EXPECT_FALSE(form->Text1()->toPlainText().isEmpty());
+    EXPECT_EQ(RecLog().Count(), 0);
+    EXPECT_TRUE(RecLog().isOpen());
+    EXPECT_FALSE(main->toolbarButton(9)->isEnabled());
+    int placed = 0;
+    for (const Cell &c : Sys().BanList[1].kb)
+        placed += c.km.isEmpty() ? 0 : 1;
+    EXPECT_GT(placed, 0);
 }
