@@ -1,5 +1,6 @@
-#include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "platform/widgets/fileoption.h"
+#include "platform/widgets/widgeteventpump.h"
 #include "platform/widgets/widgetprompter.h"
 #include "shell/application.h"
 #include "shell/kbmain.h"
@@ -10,17 +11,26 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QApplication::setWindowIcon(velmora::ApplicationIcon());
     velmora::SetUpChineseUi(app);
 
-    velmora::setApplicationTitle(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(velmora::ApplicationTitle());
-    velmora::Sys().SchoolName = QStringLiteral("测试学校");
-
     velmora::WidgetPrompter prompter;
+    velmora::WidgetEventPump pump;
+    velmora::FileProgress fileProgress;
     velmora::setPrompter(&prompter);
-    velmora::KbMain main;
-    velmora::StartSystem(main);
-    int rc = app.exec();
+    velmora::setEventPump(&pump);
+    velmora::setProgressSink(&fileProgress);
+    int rc = 0;
+    {
+        velmora::KbMain main;
+        fileProgress.setOwner(&main);
+        velmora::Main(main);
+        rc = app.exec();
+    }
+    velmora::setProgressSink(nullptr);
+    velmora::setEventPump(nullptr);
     velmora::setPrompter(nullptr);
     return rc;
 }

@@ -1,5 +1,6 @@
 #include "files/opensystem.h"
 
+#include "files/kbxlsfile.h"
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
 
@@ -9,8 +10,7 @@ OpenResult OpenSystem(const QString &FileName)
 {
     if (IsXmlFileName(FileName))
         return OpenXML(FileName);
-    // The 2.X workbook reader is not part of the program yet.
-    return OpenResult::Failed;
+    return OpenKbXls(FileName);
 }
 
 } // namespace velmora

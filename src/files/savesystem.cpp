@@ -1,5 +1,6 @@
 #include "files/savesystem.h"
 
+#include "files/kbxlsfile.h"
 #include "files/xmlfile.h"
 
 namespace velmora {
@@ -13,8 +14,7 @@ bool SaveSystem(const QString &FileName)
 {
     if (IsXmlFileName(FileName))
         return CloseXML(FileName);
-    // The 2.X workbook writer is not part of the program yet.
-    return false;
+    return SaveKbXls(FileName);
 }
 
 } // namespace velmora

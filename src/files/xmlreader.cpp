@@ -5,6 +5,7 @@
 #include "files/valueconvert.h"
 #include "engine/reclog.h"
 #include "model/entities.h"
+#include "model/shape.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
@@ -430,48 +431,6 @@ bool isLaterVersion(const QString &version)
     return *major > 3 || (*major == 3 && *minor > 0);
 }
 
-// Brings the lists that the rest of the program indexes by period or slot into the shape of the
-// grid that was read: a hand-made or damaged file may hold lists of other lengths, or slot
-// entries that name classes or merged lessons that do not exist.
-void bringIntoLine()
-{
-    TimetableSystem &s = Sys();
-    const qsizetype slotCount = MaxNjs() + 1;
-    const qsizetype tsCount = qsizetype(s.KeJsCount) * 7;
-    const qsizetype kindCount = s.KeXZNames.size();
-
-    s.KeJsList.resize(s.KeJsCount);
-    s.DefaultPreset.resize(slotCount);
-    s.NjsKeXZ.resize(slotCount);
-    for (MergedLesson &m : s.HbList)
-        m.kb.resize(tsCount);
-
-    for (qsizetype b = 0; b < s.BanList.size(); ++b) {
-        Class &c = s.BanList[b];
-        if (c.km.isEmpty())
-            c.km.append(ClassSubject());
-        for (ClassSubject &row : c.km)
-            row.kinds.resize(kindCount);
-        const qsizetype had = c.kb.size();
-        c.kb.resize(slotCount);
-        for (qsizetype njs = had; njs < slotCount; ++njs)
-            c.kb[njs].preset = s.DefaultPreset[njs];
-        for (Cell &cell : c.kb)
-            cell.ban = qint16(b);
-    }
-
-    for (Teacher &t : s.TeaList) {
-        if (t.kb.size() != slotCount)
-            t.kb.resize(slotCount, qint16(-1));
-        t.hb.resize(slotCount);
-        for (qsizetype njs = 0; njs < slotCount; ++njs) {
-            const qsizetype bound = t.hb[njs] == 1 ? s.HbList.size() : s.BanList.size();
-            if (t.kb[njs] < -1 || t.kb[njs] >= bound)
-                t.kb[njs] = -1;
-        }
-    }
-}
-
 // A file that is missing, unreadable or not well-formed leaves the document empty.
 void loadFile(pugi::xml_document &doc, const QString &FileName)
 {
@@ -517,7 +476,7 @@ OpenResult OpenXML(const QString &FileName)
     Reader reader(root);
     reader.readSettings();
     reader.readRecordLists();
-    bringIntoLine();
+    EnsureGridShape();
     doc.reset();
 
     progress().setText(QStringLiteral("打开完毕！"));

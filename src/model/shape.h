@@ -18,4 +18,11 @@ void ClearBanLocks(int ban);
 QString MakeKmDayPattern(int ban, int km);
 void SetDefaultKsTable();
 
+// Brings every list that the program indexes by period, slot or lesson kind into the shape of the
+// current grid: at least P periods, MaxNjs + 1 cells and teacher slots, P x 7 merged-lesson slots, one hours
+// entry per lesson kind, at least one subject row per class, cells owned by their class, and
+// teacher slots that name only classes or merged lessons that exist. The file readers call it
+// after reading, since a hand-made or damaged file may hold lists of other lengths.
+void EnsureGridShape();
+
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "model/timetablesystem.h"
 
+#include <QHash>
+
 namespace velmora {
 
 // The week count is at least 1 in every system the program builds; guard anyway so that a
@@ -41,8 +43,39 @@ int FindClassRom(const QString &name)
     return findFirst(Sys().ClassRomList, [](const Room &r) -> const QString & { return r.name; }, name);
 }
 
+namespace {
+
+// The first index of every teacher name, while a TeacherNameIndex lives.
+struct NameIndex {
+    QHash<QString, int> first;
+    int users = 0;
+};
+NameIndex teacherIndex;
+
+} // namespace
+
+TeacherNameIndex::TeacherNameIndex()
+{
+    if (teacherIndex.users++ > 0)
+        return;
+    const QList<Teacher> &list = Sys().TeaList;
+    teacherIndex.first.clear();
+    teacherIndex.first.reserve(list.size());
+    for (int i = 0; i < list.size(); ++i)
+        if (!teacherIndex.first.contains(list[i].name)) // the first of equal names wins
+            teacherIndex.first.insert(list[i].name, i);
+}
+
+TeacherNameIndex::~TeacherNameIndex()
+{
+    if (--teacherIndex.users == 0)
+        teacherIndex.first.clear();
+}
+
 int FindTea(const QString &name)
 {
+    if (teacherIndex.users > 0)
+        return teacherIndex.first.value(name, -1);
     return findFirst(Sys().TeaList, [](const Teacher &t) -> const QString & { return t.name; }, name);
 }
 

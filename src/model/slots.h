@@ -21,6 +21,17 @@ int FindLj(const QString &name);
 int FindBan(const QString &fullName);
 int FindGp(const QString &name);
 
+// While an object of this kind lives, FindTea answers from an index of the teachers' names taken
+// when it was made instead of scanning the list. For long runs that add, rename or remove no
+// teacher meanwhile (the scheduling runs); objects may nest.
+class TeacherNameIndex {
+public:
+    TeacherNameIndex();
+    ~TeacherNameIndex();
+    TeacherNameIndex(const TeacherNameIndex &) = delete;
+    TeacherNameIndex &operator=(const TeacherNameIndex &) = delete;
+};
+
 // The full name of a class: its grade name followed by its name.
 QString BanFullName(int ban);
 

@@ -4,25 +4,92 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QLabel;
 
 namespace velmora {
 
-// The main window: the tree of grades, classes, teachers, rooms and groups on the left and the
-// view area on the right. It keeps the tree in step with the model as the model's tree host.
+class FileDialogs;
+class KbView;
+class QorvinForm;
+class RunWindow;
+
+// The views of the right pane, one per kind of tree key.
+enum class ViewSlot {
+    Ban, // BanKB1: a class ("Sba")
+    Tea, // TeaKB1: a teacher ("Ste")
+    Lj,  // LjKB1: a grade ("Mlj") or the whole school
+    Gp,  // GPKB1: a room ("Sjs") or a subject or group ("Sgp")
+};
+
+// The main window: menus, toolbar, status bar, the tree of grades, classes, teachers, rooms and
+// groups on the left and one timetable view (or the logo) on the right. It keeps the tree in step
+// with the model as the model's tree host, and it owns the file commands and the recent-file list.
+//
+// Commands whose dialog or job is not part of the program yet are shown disabled; the code that
+// brings one in connects to its action (command()) and makes it available (setAvailable()).
 class KbMain : public QMainWindow, public TreeHost {
     Q_OBJECT
 public:
     explicit KbMain(QWidget *parent = nullptr);
     ~KbMain() override;
 
-    QTreeWidget *TreeView1() const { return tree_; }
-    // The node with that key, or nullptr.
-    QTreeWidgetItem *node(const QString &key) const;
+    // The tree key of the node last hit by a mouse click in the tree.
+    QString SelKey = QStringLiteral("Mlj");
 
+    // Controls.
+    QTreeWidget *TreeView1() const { return tree_; }
+    QTreeWidgetItem *node(const QString &key) const;
+    QLabel *PictLogo() const { return logo_; }
+    QLabel *statusPanel() const { return status_; }
+    QToolBar *Toolbar1() const { return toolbar_; }
+    // Toolbar button 1 to 12.
+    QAction *toolbarButton(int button) const;
+    // A menu item or toolbar button by its control name ("Menu_F_Open", "Toolbar1_12", ...).
+    QAction *command(const QString &name) const;
+
+    // Commands that are not available stay disabled; during a scheduling run every command is.
+    void setAvailable(QAction *action, bool available);
+
+    // The views of the right pane. The main window takes the view into its right pane; the class
+    // and teacher views are there from the start.
+    void setView(ViewSlot slot, KbView *view);
+    KbView *view(ViewSlot slot) const;
+    // Shows the timetable that a tree key names in its view, selecting its node, without emptying
+    // the move log (the slot-detail panel's links).
+    void showView(ViewSlot slot, const QString &key);
+    // The view or the logo that the right pane shows; nullptr when it is empty.
+    QWidget *shownPane() const;
+
+    // The jobs that other parts of the program provide. Without one, its command stays disabled.
+    // The run closes the move log, runs in the given window and opens the log again.
+    using QorvinRun = std::function<void(RunWindow &)>;
+    void setQorvinRun(QorvinRun run);
+    using NewWizard = std::function<void(QWidget *owner)>;
+    void setNewWizard(NewWizard wizard);
+    void setFileDialogs(FileDialogs *dialogs);
+    void setProgramFolder(const QString &folder) { programFolder_ = folder; }
+    QString programFolder() const { return programFolder_; }
+    void setSettingsFolder(const QString &folder) { settingsFolder_ = folder; }
+    QString UserSetXml() const;
+    QString UserSetDat() const;
+
+    QorvinForm *qorvinForm() const;
+    // True while a scheduling run is in progress.
+    bool running() const { return running_; }
+
+    // The tree (TreeHost).
     void Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey) override;
     void TreeView1Rename(const QString &InTxt, const QString &Act, const QString &newName) override;
     void TreeView1Remove(const QString &InTxt, const QString &Act) override;
@@ -30,14 +97,100 @@ public:
                  int selectedImage) override;
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
+    void TreeView1Select(const QString &InTxt, const QString &Act);
+    void CleaScr();
+    void showLogo();
+    void Menu_R_KB_Click();
+
+    // File menu.
+    void Menu_F_New_Click();
+    void Menu_F_Open_Click();
+    // True when the file was written.
+    bool Menu_F_Save_Click();
+    bool Menu_F_SaveAs_Click();
+    void Menu_F_Exit_Click();
+    // Reads a timetable file into the model. On success the tree is rebuilt, the file is current
+    // and marked in the recent-file list, and the move log starts afresh. A failure that the file
+    // subsystem does not report itself is reported here. True when the file was read.
+    bool openTimetable(const QString &path);
+
+    // Recent-file list.
+    void OpenXmlFile();
+    bool SaveXmlFile();
+    void CheckMenuFile(const QString &FileName);
+    void Menu_F_Files_Click(int Index);
+    // The captions of the recent-file entries by index ("√" or " " and the path; "" = free).
+    QStringList recentCaptions() const { return fileCaptions_; }
+    // Removes the mark of the current file (a remembered file that could not be opened).
+    void uncheckMenuFiles();
+
+    // Edit menu.
+    void Menu_E_ClearaAuto_Click();
+    void Menu_E_ClearAll_Click();
+    void Menu_E_ClearLock_Click();
+    void Menu_E_ClearTS_Click();
+    void Menu_E_RestTgp_Click();
+
+    // Help menu.
+    void Menu_H_HowtoUse_Click();
+    void Menu_H_About_Click();
+
+    // Toolbar and move log.
+    void Toolbar1_ButtonClick(int button);
+    void RQv_ValueChange(int Value);
+    // The hover event of the class, teacher and grade views: the status bar tells whether the
+    // hovered cell's lesson and the lesson of the cell last picked in a grid could change places.
+    void KBmove(int ban, int njs);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createMenus();
+    void createToolbar();
+    QAction *addCommand(QMenu *menu, const QString &name, const QString &caption);
+    void updateCommandStates();
+    void setRunning(bool running);
+    void treeMouseUp(QMouseEvent *event);
+    void redrawSelected();
+    QString GetSwapInfo(int ban, int njs) const;
+    void qorvin();
+    FileDialogs &dialogs();
+    bool askSaveFirst();
+    bool saveTo(const QString &path);
+    QString completedXmlPath(QString path) const;
+    void setFileCaption(int index, const QString &caption);
     void forget(QTreeWidgetItem *item);
     QIcon image(int index) const;
 
     QTreeWidget *tree_ = nullptr;
+    QStackedWidget *picture1_ = nullptr;
+    QWidget *emptyPane_ = nullptr;
     QLabel *logo_ = nullptr;
+    QLabel *status_ = nullptr;
+    QToolBar *toolbar_ = nullptr;
+    QMenu *fileMenu_ = nullptr;
+    QAction *exitAction_ = nullptr;
     QHash<QString, QTreeWidgetItem *> nodes_;
+    QHash<QString, QAction *> commands_;
+    QList<QAction *> buttons_;
+    QList<QAction *> fileActions_;
+    QStringList fileCaptions_;
+    QHash<ViewSlot, KbView *> views_;
+
+    QorvinRun qorvinRun_;
+    NewWizard newWizard_;
+    FileDialogs *fileDialogs_ = nullptr;
+    std::unique_ptr<FileDialogs> ownDialogs_;
+    QString programFolder_;
+    QString settingsFolder_;
+    QPointer<QorvinForm> qorvinForm_;
+    QList<QPointer<QWidget>> disabledWindows_;
+    bool running_ = false;
+    bool undoAllowed_ = false;
+    bool redoAllowed_ = false;
+    int logHandler_ = 0;
 };
 
 } // namespace velmora

@@ -1,9 +1,11 @@
 #include "views/kbview.h"
 
 #include "grid/kbgrid.h"
+#include "grid/kbgridmenu.h"
 #include "grid/resizer.h"
 #include "grid/twips.h"
 #include "views/kbts.h"
+#include "views/showkb.h"
 
 namespace velmora {
 
@@ -34,6 +36,20 @@ KbView::KbView(int width, int height, int gridHeight, int panelHeight, QWidget *
         panel_->ReWrite();
     });
     connect(grid_, &KBGrid::KBmove, this, &KbView::KBmove);
+
+    gridMenu_ = AttachGridMenu(*grid_);
+    // The pop-up timetables: a new one from the grid's title and the panel's teacher links, the
+    // shared one from the panel's class link.
+    connect(grid_, &KBGrid::titleClicked, this, [this](int tea, int ban) { ShowKB::Open(grid_, tea, ban); });
+    connect(panel_, &KBTS::popUpTeacher, this, [this](int tea) { ShowKB::Open(panel_, tea, 0); });
+    connect(panel_, &KBTS::popUpClass, this, [this](int ban) {
+        ShowKB *shared = ShowKB::Shared(window());
+        shared->ban = ban;
+        shared->tea = -1;
+        shared->show();
+        shared->ReWrite();
+        shared->raise();
+    });
 }
 
 void KbView::resizeEvent(QResizeEvent *event)

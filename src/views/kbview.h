@@ -6,6 +6,7 @@
 namespace velmora {
 
 class KBGrid;
+class KBGridMenu;
 class KBTS;
 class Resizer;
 
@@ -23,6 +24,7 @@ public:
 
     KBGrid *grid() const { return grid_; }
     KBTS *panel() const { return panel_; }
+    KBGridMenu *gridMenu() const { return gridMenu_; }
     Resizer *splitter() const { return splitter_; }
 
 signals:
@@ -39,6 +41,7 @@ private:
     Resizer *splitter_ = nullptr;
     KBGrid *grid_ = nullptr;
     KBTS *panel_ = nullptr;
+    KBGridMenu *gridMenu_ = nullptr;
 };
 
 } // namespace velmora

@@ -39,14 +39,19 @@ TEST(SaveSystem, AnXmlNameIsWrittenAndBecomesTheCurrentFile)
     EXPECT_EQ(marked.files, QStringList{name});
 }
 
-TEST(SaveSystem, AWorkbookNameFailsUntilTheWorkbookFormatIsThere)
+TEST(SaveSystem, EveryOtherNameIsATimetableWorkbook)
 {
     LoadTinySystem();
+    MarkedFiles marked;
     TempFolder folder;
-    const QString name = folder.path(QStringLiteral("学校.vtx"));
-    EXPECT_FALSE(SaveSystem(name));
-    EXPECT_FALSE(QFile::exists(name));
-    EXPECT_EQ(OpenSystem(name), OpenResult::Failed);
+    for (const char *file : {"学校.vtx", "学校.xls", "学校.xml.vtx", "xml"}) {
+        const QString name = folder.path(QString::fromUtf8(file));
+        ASSERT_TRUE(SaveSystem(name)) << file;
+        EXPECT_TRUE(ReadBytes(name).startsWith("PK")) << file << " is a workbook (a ZIP package), not XML";
+        EXPECT_EQ(OpenSystem(name), OpenResult::Opened) << file;
+        EXPECT_EQ(Sys().CurFile, name);
+        EXPECT_EQ(marked.files.last(), name);
+    }
     EXPECT_TRUE(services().messages.isEmpty());
 }
 

@@ -59,12 +59,12 @@ int AddClass(const QString &name, const QList<SubjectRow> &subjects)
         cell.ban = static_cast<qint16>(ban);
         c.kb << cell;
     }
-    for (const SubjectRow &spec : subjects) {
+    for (const SubjectRow &wanted : subjects) {
         ClassSubject row;
-        row.name = spec.name;
-        row.tea = spec.tea;
+        row.name = wanted.name;
+        row.tea = wanted.tea;
         row.kinds = QList<KindHours>(s.KeXZNames.size());
-        row.kinds[0].hours = static_cast<qint16>(spec.hours);
+        row.kinds[0].hours = static_cast<qint16>(wanted.hours);
         c.km << row;
     }
     if (c.km.isEmpty())

@@ -9,19 +9,25 @@ namespace {
 
 QWidget *owner() { return QApplication::activeWindow(); }
 
+// The program's boxes are plain: no icon, the application title, Yes the default button.
+QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, buttons, owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 } // namespace
 
 Answer WidgetPrompter::askYesNo(const QString &text)
 {
-    auto b = QMessageBox::question(owner(), ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::Yes);
-    return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return ask(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+// Closing the box counts as Cancel.
 Answer WidgetPrompter::askYesNoCancel(const QString &text)
 {
-    auto b = QMessageBox::question(owner(), ApplicationTitle(), text,
-                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    auto b = ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (b == QMessageBox::Yes)
         return Answer::Yes;
     return b == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -29,7 +35,8 @@ Answer WidgetPrompter::askYesNoCancel(const QString &text)
 
 void WidgetPrompter::showMessage(const QString &text)
 {
-    QMessageBox::information(owner(), ApplicationTitle(), text);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner());
+    box.exec();
 }
 
 } // namespace velmora

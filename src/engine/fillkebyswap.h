@@ -1,0 +1,12 @@
+#pragma once
+
+// Puts a class subject into an empty slot group of its class, moving other lessons of the class
+// out of the way when it does not fit there directly.
+
+namespace velmora {
+
+// s: the week-0 slot of a slot group whose W cells are all empty. Returns 0 when the subject was
+// placed, 1 otherwise; a failed search leaves the lessons where it found them.
+int FillKeBySwap(int ban, int s, int km);
+
+} // namespace velmora

@@ -1,0 +1,96 @@
+#include "files/kbcelltext.h"
+
+#include "files/valueconvert.h"
+#include "model/timetablesystem.h"
+
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+QString fieldText(const Cell &cell, int field)
+{
+    switch (field) {
+    case KbCellKm: return cell.km;
+    case KbCellTea: return cell.tea;
+    case KbCellPreset: return cell.preset;
+    case KbCellRoom: return cell.room;
+    case KbCellLt: return QString::number(cell.lt);
+    }
+    return QString();
+}
+
+// False when the text does not fit the field (a mark that is not a 16-bit number).
+bool storeField(Cell &cell, int field, const QString &text)
+{
+    switch (field) {
+    case KbCellKm: cell.km = text; return true;
+    case KbCellTea: cell.tea = text; return true;
+    case KbCellPreset: cell.preset = text; return true;
+    case KbCellRoom: cell.room = text; return true;
+    case KbCellLt:
+        if (const std::optional<qint16> mark = ToInt16(text)) {
+            cell.lt = *mark;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void setOk(bool *ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+// The lines of a slot text: split at every line feed, a carriage return before it dropped.
+QStringList lines(const QString &value)
+{
+    QStringList out = value.split(u'\n');
+    for (qsizetype i = 0; i + 1 < out.size(); ++i)
+        if (out[i].endsWith(u'\r'))
+            out[i].chop(1);
+    return out;
+}
+
+} // namespace
+
+QString KbCellText(int ban, int xq, int js, int field, const QString &value, KbCellMode mode, bool *ok)
+{
+    setOk(ok, true);
+    TimetableSystem &s = Sys();
+    const int W = s.ZouCount;
+    const int base = W * (xq + 7 * js);
+    if (ban < 0 || ban >= s.BanList.size() || W < 1 || xq < 0 || xq > 6 || js < 0
+        || base + W > s.BanList[ban].kb.size() || field < KbCellKm || field > KbCellLt) {
+        setOk(ok, false);
+        return QString();
+    }
+    QList<Cell> &kb = s.BanList[ban].kb;
+
+    if (mode == KbCellMode::Write) {
+        QStringList weeks;
+        weeks.reserve(W);
+        bool differ = false;
+        for (int zou = 0; zou < W; ++zou) {
+            weeks << fieldText(kb[base + zou], field);
+            if (zou > 0 && weeks[zou] != weeks[zou - 1])
+                differ = true;
+        }
+        return differ ? weeks.join(kKbCellLineBreak) : weeks.first();
+    }
+
+    const QStringList weeks = value.isEmpty() ? QStringList(W) : lines(value);
+    for (int zou = 0; zou < W; ++zou) {
+        const QString &text = weeks.size() == 1 ? weeks.first() : weeks.value(zou);
+        if ((weeks.size() > 1 && zou >= weeks.size()) || !storeField(kb[base + zou], field, text)) {
+            setOk(ok, false);
+            break;
+        }
+    }
+    return QString();
+}
+
+} // namespace velmora

@@ -1,0 +1,412 @@
+#include "files/kbxlsfile.h"
+
+#include "files/checkmenufile.h"
+#include "files/kbcelltext.h"
+#include "files/listcodecs.h"
+#include "files/valueconvert.h"
+#include "engine/reclog.h"
+#include "model/entities.h"
+#include "model/shape.h"
+#include "model/slots.h"
+#include "model/timetablesystem.h"
+#include "platform/services.h"
+#include "platform/sheet/workbookreader.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+using namespace kbxls;
+
+const QString kNotOurs = QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。");
+
+// Records of a list are addressed by 16-bit indexes: a table never gives more.
+constexpr int kMaxRecords = 32767;
+
+// The conversions of a cell's value. An empty cell gives "", 0 or false; a value that does not
+// convert gives nothing, and the reader leaves its target as it was.
+template <typename Int>
+std::optional<Int> integerOf(const CellValue &v)
+{
+    switch (v.type()) {
+    case CellValue::Type::Empty: return Int(0);
+    case CellValue::Type::Boolean: return Int(v.boolean() ? -1 : 0);
+    case CellValue::Type::Text:
+        if constexpr (sizeof(Int) == 2)
+            return ToInt16(v.text());
+        else
+            return ToInt32(v.text());
+    case CellValue::Type::Number: {
+        // The default rounding mode takes halves to the even neighbour.
+        const double rounded = std::nearbyint(v.number());
+        if (!std::isfinite(rounded) || rounded < std::numeric_limits<Int>::min()
+            || rounded > std::numeric_limits<Int>::max())
+            return std::nullopt;
+        return Int(rounded);
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> booleanOf(const CellValue &v)
+{
+    switch (v.type()) {
+    case CellValue::Type::Empty: return false;
+    case CellValue::Type::Boolean: return v.boolean();
+    case CellValue::Type::Number: return v.number() != 0.0;
+    case CellValue::Type::Text: return ToBool(v.text());
+    }
+    return std::nullopt;
+}
+
+// "list": an empty text has no entries.
+QStringList listOf(const QString &text) { return text.isEmpty() ? QStringList() : text.split(u','); }
+
+QString withDot(const QString &shortName)
+{
+    return shortName.endsWith(u'.') ? shortName : shortName + u'.';
+}
+
+// Read access to one sheet, which may be missing: then every cell is empty. Rows below the
+// sheet's used range do not exist, which ends every table that has not ended before.
+class SheetCells {
+public:
+    explicit SheetCells(const Worksheet *sheet)
+        : sheet_(sheet), lastRow_(sheet && sheet->usedRange().isValid() ? sheet->usedRange().lastRow : 0)
+    {
+    }
+
+    bool has(int row) const { return row >= 1 && row <= lastRow_; }
+    CellValue value(int row, int column) const { return sheet_ ? sheet_->value(row, column) : CellValue(); }
+    QString text(int row, int column) const { return value(row, column).text(); }
+    QList<QList<CellValue>> block(const CellRange &cells) const
+    {
+        return sheet_ ? sheet_->block(cells) : QList<QList<CellValue>>();
+    }
+
+    void readText(int row, int column, QString &target) const { target = text(row, column); }
+    void readInt16(int row, int column, qint16 &target) const
+    {
+        if (const std::optional<qint16> v = integerOf<qint16>(value(row, column)))
+            target = *v;
+    }
+    void readInt32(int row, int column, qint32 &target) const
+    {
+        if (const std::optional<qint32> v = integerOf<qint32>(value(row, column)))
+            target = *v;
+    }
+    void readBool(int row, int column, bool &target) const
+    {
+        if (const std::optional<bool> v = booleanOf(value(row, column)))
+            target = *v;
+    }
+
+    // Reads the rows after `row` into list, record k from the k-th row, until column A holds
+    // endText; returns the row that holds it (or the first row past the sheet). Before record k
+    // is read the list is resized to k + 1, so a table with rows gives a list of exactly that
+    // many records, each keeping the fields the table does not carry; a table without rows
+    // leaves the list as it was.
+    template <typename Record, typename ReadRow>
+    int readTable(int row, const QString &endText, QList<Record> &list, ReadRow readRow) const
+    {
+        for (int k = 0;; ++k) {
+            ++row;
+            if (!has(row) || text(row, 1) == endText)
+                return row;
+            if (k >= kMaxRecords)
+                continue;
+            list.resize(k + 1);
+            readRow(row, list[k], k);
+        }
+    }
+
+private:
+    const Worksheet *sheet_;
+    int lastRow_;
+};
+
+// The time grid of the workbook. Every other table is laid out by it, so a count that is missing,
+// not a number or out of range means the file is not one this program wrote.
+bool gridInRange(const SheetCells &settings)
+{
+    auto count = [&](int row) { return integerOf<qint16>(settings.value(row, 2)).value_or(-1); };
+    const int periods = count(kRowKeJsCount), weeks = count(kRowZouCount), days = count(kRowXqCount),
+              firstDay = count(kRowFirstXq);
+    return ShapeInRange(periods, weeks, days, firstDay);
+}
+
+void readSettingRows(const SheetCells &sheet)
+{
+    TimetableSystem &s = Sys();
+    if (const QString name = sheet.text(kRowSchoolName, 2); !name.isEmpty())
+        s.SchoolName = name;
+    sheet.readText(kRowKbName, 2, s.KbName);
+    s.KeXZNames = listOf(sheet.text(kRowKeXZNames, 2));
+    // Every class subject holds one entry per lesson kind, and kind 0 is always there.
+    if (s.KeXZNames.isEmpty())
+        s.KeXZNames = {kZhengKe};
+    s.SXNames = listOf(sheet.text(kRowSXNames, 2));
+    s.KmKindNames = listOf(sheet.text(kRowKmKindNames, 2));
+    sheet.readBool(kRowKbSimple, 2, s.KbSimple);
+    sheet.readInt16(kRowKeJsCount, 2, s.KeJsCount);
+    sheet.readInt16(kRowZouCount, 2, s.ZouCount);
+    sheet.readInt16(kRowXqCount, 2, s.XqCount);
+    sheet.readInt16(kRowFirstXq, 2, s.FirstXq);
+    sheet.readInt16(kRowSchoolID, 2, s.SchoolID);
+    if (const QString limits = sheet.text(kRowLimits, 2); !limits.isEmpty())
+        LimitsToStr(limits);
+
+    sheet.readText(kRowOptions, 2, s.QvOptStr);
+    const QStringList options = s.QvOptStr.isEmpty() ? QStringList() : s.QvOptStr.split(u'|');
+    for (qsizetype k = 0; k < options.size() && k < kLimitTableSize; ++k)
+        if (const std::optional<qint16> v = ToInt16(options[k]))
+            s.QvOpt[k] = *v;
+    if (const QString printOptions = sheet.text(kRowOptions, 3); !printOptions.isEmpty())
+        s.PrintOptStr = printOptions;
+    if (s.PrintOptStr.isEmpty())
+        s.PrintOptStr = kDefaultPrintOptStr;
+}
+
+// The four tables of the settings sheet and the default-preset row after them.
+void readSettingTables(const SheetCells &sheet)
+{
+    TimetableSystem &s = Sys();
+    int row = sheet.readTable(kRowPeriodHeader, kGroupHeader, s.KeJsList, [&](int r, Period &p, int) {
+        sheet.readText(r, 1, p.name);
+        progress().setText(QStringLiteral("正在读出%1设置...").arg(p.name));
+        sheet.readBool(r, 2, p.lt);
+        sheet.readInt16(r, 3, p.keXZ);
+        sheet.readInt16(r, 4, p.sx);
+        sheet.readInt32(r, 5, p.startTime);
+        sheet.readInt32(r, 6, p.endTime);
+    });
+    row = sheet.readTable(row, kGradeHeader, s.GpList, [&](int r, SubjectGroup &g, int) {
+        sheet.readText(r, 1, g.name);
+        progress().setText(QStringLiteral("正在读出%1的设置...").arg(g.name));
+        sheet.readText(r, 2, g.leader);
+        sheet.readText(r, 3, g.py);
+        sheet.readInt16(r, 4, g.kmKind);
+        sheet.readBool(r, 5, g.isKm);
+        sheet.readText(r, 6, g.teaTs);
+    });
+    row = sheet.readTable(row, kRoomHeader, s.LjList, [&](int r, Grade &g, int) {
+        sheet.readText(r, 1, g.name);
+        progress().setText(QStringLiteral("正在读出%1的设置...").arg(g.name));
+        g.shortName = withDot(sheet.text(r, 2));
+    });
+    row = sheet.readTable(row, kPresetRow, s.ClassRomList, [&](int r, Room &room, int) {
+        sheet.readText(r, 1, room.name);
+        progress().setText(QStringLiteral("正在读出%1设置...").arg(room.name));
+        sheet.readText(r, 2, room.py);
+        sheet.readText(r, 3, room.ts);
+        sheet.readInt16(r, 4, room.banCount);
+    });
+    if (!sheet.has(row))
+        return;
+
+    const qsizetype slotCount = MaxNjs() + 1;
+    QStringList preset = listOf(sheet.text(row, 2));
+    preset.resize(slotCount);
+    s.DefaultPreset = preset;
+    s.NjsKeXZ = QList<qint16>(slotCount, 0);
+    const QString kinds = sheet.text(row, 3);
+    if (kinds.isEmpty()) {
+        for (qsizetype njs = 0; njs < slotCount; ++njs)
+            if (const int js = NjsToJs(int(njs)); js < s.KeJsList.size())
+                s.NjsKeXZ[njs] = s.KeJsList[js].keXZ;
+        return;
+    }
+    const QStringList parts = kinds.split(u',');
+    // Read as "0" followed by the part: an empty part is kind 0, and so is a negative one, which
+    // names no kind.
+    for (qsizetype njs = 0; njs < slotCount && njs < parts.size(); ++njs)
+        s.NjsKeXZ[njs] = ToInt16(QStringLiteral("0") + parts[njs]).value_or(0);
+}
+
+void readLessonTask(const SheetCells &sheet, int row, Class &c)
+{
+    if (c.km.isEmpty() || !c.km.last().name.isEmpty()) {
+        if (c.km.size() >= kMaxRecords)
+            return;
+        c.km.append(ClassSubject());
+    }
+    ClassSubject &cs = c.km.last();
+    sheet.readText(row, 2, cs.name);
+    progress().setText(QStringLiteral("正在读入%1%2%3的设置...").arg(c.lj, c.name, cs.name));
+    sheet.readText(row, 3, cs.tea);
+    sheet.readText(row, 6, cs.room);
+    sheet.readText(row, 7, cs.ts);
+
+    const qsizetype kindCount = Sys().KeXZNames.size();
+    cs.kinds.resize(kindCount);
+    auto perKind = [&](int column, qint16 KindHours::*field) {
+        QStringList parts = listOf(sheet.text(row, column));
+        parts.resize(kindCount);
+        for (qsizetype k = 0; k < kindCount; ++k)
+            if (const std::optional<qint16> v = ToInt16(parts[k]))
+                cs.kinds[k].*field = *v;
+    };
+    perKind(4, &KindHours::hours);
+    perKind(5, &KindHours::lt);
+}
+
+void readTeacherSheet(const SheetCells &sheet)
+{
+    TimetableSystem &s = Sys();
+    progress().setText(QStringLiteral("正在读入班级信息..."));
+    const qsizetype slotCount = MaxNjs() + 1;
+
+    int row = sheet.readTable(2, kTeacherTitle, s.BanList, [&](int r, Class &c, int k) {
+        c.km = {ClassSubject()};
+        c.kb = QList<Cell>(slotCount);
+        for (Cell &cell : c.kb)
+            cell.ban = qint16(k);
+        sheet.readText(r, 1, c.lj);
+        sheet.readText(r, 2, c.name);
+        progress().setText(QStringLiteral("正在读入%1%2的设置...").arg(c.lj, c.name));
+        c.ljShort = withDot(sheet.text(r, 3));
+        sheet.readText(r, 4, c.shortName);
+        sheet.readText(r, 5, c.master);
+        sheet.readBool(r, 6, c.ownPreset);
+        sheet.readBool(r, 7, c.locked);
+    });
+
+    // A header row follows each section title.
+    row = sheet.readTable(row + 1, kTaskTitle, s.TeaList, [&](int r, Teacher &t, int k) {
+        sheet.readText(r, 1, t.name);
+        progress().setText(QStringLiteral("正在读入教师 %1...").arg(t.name));
+        sheet.readText(r, 2, t.py);
+        sheet.readInt16(r, 3, t.sex);
+        sheet.readBool(r, 4, t.locked);
+        sheet.readText(r, 5, t.gps);
+        sheet.readText(r, 6, t.ts);
+        if (const QString kb = sheet.text(r, 7); !kb.isEmpty())
+            TeaKbToStr(k, kb);
+    });
+
+    for (row += 2; sheet.has(row); ++row) {
+        const QString fullName = sheet.text(row, 1);
+        if (fullName.isEmpty() || fullName == kEnd)
+            break;
+        if (const int ban = FindBan(fullName); ban >= 0)
+            readLessonTask(sheet, row, s.BanList[ban]);
+    }
+}
+
+// The blocks of the four timetable sheets: found by the class's full name in column A of the
+// first sheet, read at the same rows of all four.
+void readTimetableSheets(const Workbook &book)
+{
+    const SheetCells km(book.sheet(kKmSheet)), tea(book.sheet(kTeaSheet)), preset(book.sheet(kPresetSheet)),
+        room(book.sheet(kRoomSheet));
+    const int P = Sys().KeJsCount;
+    for (int row = 1; km.has(row); ++row) {
+        const QString fullName = km.text(row, 1);
+        if (fullName.isEmpty() || fullName == kEnd)
+            break;
+        const int ban = FindBan(fullName);
+        if (ban < 0)
+            continue;
+        const Class &c = Sys().BanList[ban];
+        progress().setText(QStringLiteral("正在读入 %1%2的课表...").arg(c.lj, c.name));
+
+        const CellRange cells(row + 1, 1, row + P, kTimetableColumns);
+        const QList<QList<CellValue>> blocks[4] = {km.block(cells), tea.block(cells), preset.block(cells),
+                                                   room.block(cells)};
+        auto slotText = [&](int sheet, int js, int xq) {
+            return blocks[sheet].value(js).value(xq + 1).text();
+        };
+        for (int js = 0; js < P; ++js) {
+            for (int xq = 0; xq < 7; ++xq) {
+                KbCellText(ban, xq, js, KbCellKm, slotText(0, js, xq), KbCellMode::Read);
+                KbCellText(ban, xq, js, KbCellTea, slotText(1, js, xq), KbCellMode::Read);
+                KbCellText(ban, xq, js, KbCellPreset, slotText(2, js, xq), KbCellMode::Read);
+                const QStringList halves = slotText(3, js, xq).split(u',');
+                KbCellText(ban, xq, js, KbCellRoom, halves.value(0), KbCellMode::Read);
+                KbCellText(ban, xq, js, KbCellLt, halves.value(1), KbCellMode::Read);
+            }
+        }
+        row += P;
+    }
+}
+
+// Merged lessons are not carried by the workbook: none remains, in the list, the cells or the
+// teachers' slots; then every list takes the shape of the grid that was read.
+void bringIntoLine()
+{
+    TimetableSystem &s = Sys();
+    MergedLesson blank;
+    blank.teas = QStringList{QString()};
+    blank.bans = QStringList{QString()};
+    s.HbList = {blank};
+    for (Class &c : s.BanList)
+        for (Cell &cell : c.kb)
+            cell.hb = 0;
+    for (Teacher &t : s.TeaList)
+        t.hb.fill(0);
+    EnsureGridShape();
+}
+
+// Closing on every road that got past the file's existence.
+OpenResult finish(const QStringList &messages)
+{
+    if (Sys().KsDay[40] == 0)
+        SetDefaultKsTable();
+    for (const QString &m : messages)
+        prompter().showMessage(m);
+    progress().end();
+    return messages.isEmpty() ? OpenResult::Opened : OpenResult::Refused;
+}
+
+} // namespace
+
+bool kbxls::ShapeInRange(int periods, int weeks, int days, int firstDay)
+{
+    return periods >= 1 && periods <= kMaxPeriods && weeks >= 1 && weeks <= kMaxWeeks && days >= 1 && days <= 7
+        && firstDay >= 0 && firstDay <= 6;
+}
+
+OpenResult OpenKbXls(const QString &FileName)
+{
+    progress().begin(QStringLiteral("正在打开课表文件，请稍侯..."));
+    const QFileInfo info(FileName);
+    if (!info.exists() || info.isDir()) {
+        prompter().showMessage(QStringLiteral("没有找到指定文件！"));
+        progress().end();
+        return OpenResult::Refused;
+    }
+
+    Workbook book;
+    const bool read = ReadWorkbook(FileName, &book);
+    progress().setText(QStringLiteral("正在读出系统设置..."));
+    const Worksheet *settingsSheet = read ? book.sheet(kSettingsSheet) : nullptr;
+    if (!settingsSheet || settingsSheet->text(1, 1) != kMarker)
+        return finish({kNotOurs});
+    if (settingsSheet->text(2, 1) != kVersion)
+        return finish({QStringLiteral("版本错误！不能读入。"), kNotOurs});
+    const SheetCells settings(settingsSheet);
+    if (!gridInRange(settings))
+        return finish({kNotOurs});
+
+    readSettingRows(settings);
+    readSettingTables(settings);
+    readTeacherSheet(SheetCells(book.sheet(kTeacherSheet)));
+    readTimetableSheets(book);
+    bringIntoLine();
+
+    WriteTreeview1();
+    // Entries of the move log name classes and slots of the system that was open before.
+    RecLog().Clear();
+    progress().setText(QStringLiteral("打开完毕！"));
+    Sys().CurFile = FileName;
+    CheckMenuFile(Sys().CurFile);
+    return finish({});
+}
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+#include "model/kmsetstr.h"
+
+#include "model/entities.h"
+#include "model/timetablesystem.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSubjectField = 2;
+constexpr int kTeacherField = 3;
+constexpr int kRoomField = 4;
+constexpr int kTsField = 5;
+constexpr int kFirstHoursField = 6;
+
+} // namespace
+
+QString KmsetToStr(int banX, int kmX)
+{
+    const TimetableSystem &s = Sys();
+    // A row that does not exist reads as no row.
+    if (kmX < 0 || banX < 0 || banX >= s.BanList.size() || kmX >= s.BanList[banX].km.size())
+        return QString(s.KeXZNames.size() + kFirstHoursField, QLatin1Char(','));
+    const ClassSubject &row = s.BanList[banX].km[kmX];
+    QString text = QString::number(banX) + QLatin1Char(',') + QString::number(kmX);
+    for (const QString *field : {&row.name, &row.tea, &row.room, &row.ts})
+        text += QLatin1Char(',') + *field;
+    for (const KindHours &kind : row.kinds)
+        text += QLatin1Char(',') + QString::number(kind.hours);
+    return text;
+}
+
+int StrtoKmset(int banX, int kmX, const QString &strX)
+{
+    TimetableSystem &s = Sys();
+    const int kinds = s.KeXZNames.size();
+    QStringList fields = strX.split(QLatin1Char(','));
+    while (fields.size() < kFirstHoursField + kinds)
+        fields.append(QString());
+
+    const QString &subject = fields[kSubjectField];
+    if (subject.trimmed().isEmpty())
+        return 0;
+    if (banX < 0 || banX >= s.BanList.size())
+        return 0;
+    if (kmX == -1)
+        kmX = AddBanKm(banX, subject, QString());
+    // "自动" and names holding a list separator can never be a class subject.
+    if (kmX < 0 || kmX >= s.BanList[banX].km.size())
+        return 0;
+
+    // Moving the lessons to the same teacher would only take their fixed presets and locks.
+    const QString &teacher = fields[kTeacherField];
+    if (s.BanList[banX].km[kmX].tea != teacher)
+        ChangeBanKmTea(banX, s.BanList[banX].km[kmX].tea, subject, teacher);
+
+    ClassSubject &row = s.BanList[banX].km[kmX];
+    row.room = fields[kRoomField];
+    row.ts = fields[kTsField];
+    while (row.kinds.size() < kinds)
+        row.kinds.append(KindHours());
+    for (int i = 0; i < kinds; ++i) {
+        // "0" in front makes an empty field read as 0; a text that is no whole number from 0 to
+        // 32767 keeps the hours the row had.
+        bool ok = false;
+        const int hours = (QLatin1Char('0') + fields[kFirstHoursField + i]).toInt(&ok);
+        if (ok && hours >= 0 && hours <= 32767)
+            row.kinds[i].hours = static_cast<qint16>(hours);
+    }
+    return kmX;
+}
+
+} // namespace velmora

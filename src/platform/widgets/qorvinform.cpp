@@ -1,0 +1,103 @@
+#include "platform/widgets/qorvinform.h"
+
+#include "grid/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+const QString kShowResult = QStringLiteral("Qorvin结果");
+const QString kShowLog = QStringLiteral("Qorvin过程");
+
+} // namespace
+
+QorvinForm::QorvinForm(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("QorvinForm"));
+    setWindowTitle(QStringLiteral("Qorvin"));
+    setModal(false);
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    command1_ = new QPushButton(kShowResult, this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setAutoDefault(false);
+    pane_ = new QStackedWidget(this);
+    list1_ = new QListWidget(pane_);
+    list1_->setObjectName(QStringLiteral("List1"));
+    text1_ = new QPlainTextEdit(pane_);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setReadOnly(true);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pane_->addWidget(list1_);
+    pane_->addWidget(text1_);
+    pane_->setCurrentWidget(list1_);
+
+    // The design places the button over the end of the label; the button keeps at least its
+    // design width and grows to its caption in the fonts of this platform.
+    const int margin = TwipsToPx(120);
+    int buttonWidth = std::max(TwipsToPx(975), command1_->sizeHint().width());
+    int buttonHeight = std::max(TwipsToPx(375), command1_->sizeHint().height());
+    int width = std::max(TwipsToPx(5130), TwipsToPx(4815) + 2 * margin);
+    int paneTop = std::max(TwipsToPx(600), margin + buttonHeight + margin / 2);
+    int paneHeight = TwipsToPx(2040);
+    command1_->setGeometry(width - margin - buttonWidth, margin, buttonWidth, buttonHeight);
+    label1_->setGeometry(margin, margin, width - 3 * margin - buttonWidth, buttonHeight);
+    pane_->setGeometry(margin, paneTop, width - 2 * margin, paneHeight);
+    setFixedSize(width, paneTop + paneHeight + margin);
+
+    connect(command1_, &QPushButton::clicked, this, &QorvinForm::Command1_Click);
+}
+
+void QorvinForm::announce(const QString &text)
+{
+    label1_->setText(text);
+    list1_->addItem(text);
+    list1_->scrollToBottom();
+    label1_->repaint();
+}
+
+void QorvinForm::showStep(const QString &text)
+{
+    label1_->setText(text);
+    label1_->repaint();
+}
+
+void QorvinForm::setResultText(const QString &text) { text1_->setPlainText(text); }
+
+void QorvinForm::yield() { QCoreApplication::processEvents(); }
+
+bool QorvinForm::showsResult() const { return pane_->currentWidget() == text1_; }
+
+void QorvinForm::Command1_Click()
+{
+    if (command1_->text() == kShowResult) {
+        command1_->setText(kShowLog);
+        pane_->setCurrentWidget(text1_);
+    } else {
+        command1_->setText(kShowResult);
+        pane_->setCurrentWidget(list1_);
+    }
+}
+
+// Esc closes the window like its close box, and so stops a run.
+void QorvinForm::reject() { close(); }
+
+void QorvinForm::closeEvent(QCloseEvent *event)
+{
+    CancelFlag = true;
+    event->accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,9 @@
+#include "platform/widgets/widgeteventpump.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+void WidgetEventPump::yield() { QCoreApplication::processEvents(); }
+
+} // namespace velmora

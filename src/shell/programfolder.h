@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The folder of the program's executable: help.doc and logo.jpg are looked up there, and the
+// file dialogs start there.
+QString ProgramFolder();
+
+// Where the recent-file list ("userset.xml") and the older "userset.dat" live: the program's
+// folder when it is writable, otherwise the user's configuration folder of this program.
+QString UserSetFolder();
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The files of the recent-file list between runs of the program: "userset.xml", and the older
+// one-line "userset.dat" that is read when the list is absent.
+
+namespace velmora {
+
+struct RecentFile {
+    QString path;
+    bool current = false; // marked "√": the file that was current
+};
+
+// The entries of a recent-file list in file order. A missing or unreadable file gives no entries;
+// an entry without a mark counts as unmarked, and an entry with an empty path is left out.
+QList<RecentFile> ReadUserSetXml(const QString &fileName);
+
+// Replaces the list with these entries, in this order. The old file is replaced only once the new
+// one is complete; false when it cannot be written.
+bool WriteUserSetXml(const QString &fileName, const QList<RecentFile> &files);
+
+// The first line of "userset.dat" ("" when the file is missing or empty). The file was written
+// in the Chinese ANSI code page; a UTF-8 file is read as such.
+QString ReadUserSetDat(const QString &fileName);
+
+} // namespace velmora

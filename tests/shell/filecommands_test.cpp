@@ -1,0 +1,315 @@
+#include "engine/reclog.h"
+#include "mainwindowfixture.h"
+#include "model/entities.h"
+#include "model/timetablesystem.h"
+#include "support/fixtures.h"
+#include "support/scripted_services.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace velmora;
+using test::MainWindowTest;
+
+namespace {
+
+const QString kFailed = QStringLiteral("未知原因导致操作失败!");
+const QString kSaveFirst = QStringLiteral("是否要保存你刚才的操作？");
+const QString kOverwrite = QStringLiteral("这个文件已经存在，是否要覆盖？");
+const QString kCloseQuestion = QStringLiteral("是否保存你对课表所作的修改？");
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// Closing asks every time. Cancel keeps the window; No ends without saving; Yes ends only once the
+// save has happened: a save that fails or whose dialog is cancelled keeps the window open.
+TEST_F(MainWindowTest, ClosingSavesOnlyWhenAskedAndStaysOpenWhenTheSaveDoesNotHappen)
+{
+    struct Case {
+        const char *name;
+        Answer answer;
+        QString curFile;  // "" = no current file
+        QString dialog;   // the save dialog's answer when there is no current file
+        bool closes;
+        bool saved;
+        QStringList messages;
+    };
+    const QString missingFolder = path(QStringLiteral("no-such-folder/plan.xml"));
+    const Case cases[] = {
+        {"cancel", Answer::Cancel, path(QStringLiteral("a.xml")), QString(), false, false, {}},
+        {"no", Answer::No, path(QStringLiteral("a.xml")), QString(), true, false, {}},
+        {"yes", Answer::Yes, path(QStringLiteral("a.xml")), QString(), true, true, {}},
+        {"yes, save fails", Answer::Yes, missingFolder, QString(), false, false, {kFailed}},
+        {"yes, dialog cancelled", Answer::Yes, QString(), QString(), false, false, {}},
+        {"yes, dialog names a file", Answer::Yes, QString(), path(QStringLiteral("a")), true, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("a.xml")));
+        QFile::remove(main->UserSetXml());
+        test::services().clear();
+        test::services().answers = {c.answer};
+        Sys().CurFile = c.curFile;
+        dialogs.saveAnswers = {c.dialog};
+        KbMain window; // a window closes once
+        window.setFileDialogs(&dialogs);
+        window.setSettingsFolder(dir.path());
+
+        EXPECT_EQ(window.close(), c.closes);
+        EXPECT_EQ(test::services().questions, QStringList({kCloseQuestion}));
+        EXPECT_EQ(test::services().messages, c.messages);
+        EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("a.xml"))), c.saved);
+        EXPECT_EQ(QFileInfo::exists(window.UserSetXml()), c.closes) << "the recent-file list is written on closing";
+    }
+}
+
+// The recent-file list that cannot be written does not keep the program from ending.
+TEST_F(MainWindowTest, ClosingEndsWhenTheRecentFileListCannotBeWritten)
+{
+    main->setSettingsFolder(path(QStringLiteral("no-such-folder")));
+    test::services().answers = {Answer::No};
+    EXPECT_TRUE(main->close());
+}
+
+TEST_F(MainWindowTest, SaveWithoutCurrentFileCompletesTheNameToXml)
+{
+    struct Case {
+        const char *typed;
+        const char *written;
+    };
+    const Case cases[] = {{"plan", "plan.xml"}, {"PLAN.XML", "PLAN.XML"}, {"plan.vtx", "plan.vtx.xml"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Sys().CurFile.clear();
+        dialogs.saveAnswers = {path(QString::fromUtf8(c.typed))};
+        EXPECT_TRUE(main->Menu_F_Save_Click());
+        const QString written = path(QString::fromUtf8(c.written));
+        EXPECT_TRUE(QFileInfo::exists(written));
+        EXPECT_EQ(Sys().CurFile, written);
+        EXPECT_EQ(main->recentCaptions().last(), QStringLiteral("√") + written);
+    }
+    EXPECT_EQ(dialogs.asked.first(),
+              QStringLiteral("save 保存文件的路径及文件名... 课表数据文件 (*.xml);;所有文件 (*.*)"));
+    EXPECT_TRUE(test::services().questions.isEmpty());
+}
+
+TEST_F(MainWindowTest, SaveOverAnExistingFileOnlyAfterYes)
+{
+    const QString file = path(QStringLiteral("plan.xml"));
+    writeFile(file, "old");
+
+    dialogs.saveAnswers = {path(QStringLiteral("plan"))};
+    test::services().answers = {Answer::No};
+    EXPECT_FALSE(main->Menu_F_Save_Click());
+    EXPECT_EQ(test::services().questions, QStringList({kOverwrite}));
+    EXPECT_EQ(Sys().CurFile, QString());
+    EXPECT_EQ(contents(file), QByteArray("old"));
+
+    dialogs.saveAnswers = {file};
+    test::services().answers = {Answer::Yes};
+    EXPECT_TRUE(main->Menu_F_Save_Click());
+    EXPECT_EQ(Sys().CurFile, file);
+    EXPECT_NE(contents(file), QByteArray("old"));
+}
+
+TEST_F(MainWindowTest, SaveWithCurrentFileWritesItWithoutDialogOrQuestion)
+{
+    const QString file = path(QStringLiteral("plan.xml"));
+    writeFile(file, "old");
+    Sys().CurFile = file;
+    EXPECT_TRUE(main->Menu_F_Save_Click());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_TRUE(contents(file).contains("V3.0"));
+}
+
+TEST_F(MainWindowTest, SaveFailureIsReportedAndTheChosenNameStaysCurrent)
+{
+    const QString file = path(QStringLiteral("no-such-folder/plan.xml"));
+    dialogs.saveAnswers = {file};
+    EXPECT_FALSE(main->Menu_F_Save_Click());
+    EXPECT_EQ(test::services().messages, QStringList({kFailed}));
+    EXPECT_EQ(Sys().CurFile, file);
+    EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
+}
+
+// Save As asks before overwriting any file but the current one. The current file's own path asks
+// nothing; on this platform a name that differs in letter case names another file and is asked about.
+TEST_F(MainWindowTest, SaveAsAsksBeforeOverwritingAnotherFile)
+{
+    const QString current = path(QStringLiteral("plan.xml"));
+    const QString other = path(QStringLiteral("PLAN.xml"));
+    writeFile(current, "current");
+    writeFile(other, "other");
+    Sys().CurFile = current;
+
+    dialogs.saveAnswers = {current};
+    EXPECT_TRUE(main->Menu_F_SaveAs_Click());
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_TRUE(contents(current).contains("V3.0"));
+
+    dialogs.saveAnswers = {path(QStringLiteral("PLAN"))};
+    test::services().answers = {Answer::No};
+    EXPECT_FALSE(main->Menu_F_SaveAs_Click());
+    EXPECT_EQ(test::services().questions, QStringList({kOverwrite}));
+    EXPECT_EQ(contents(other), QByteArray("other"));
+    EXPECT_EQ(Sys().CurFile, current);
+
+    dialogs.saveAnswers = {path(QStringLiteral("copy.vtx"))};
+    EXPECT_TRUE(main->Menu_F_SaveAs_Click());
+    EXPECT_EQ(Sys().CurFile, path(QStringLiteral("copy.vtx.xml")));
+}
+
+TEST_F(MainWindowTest, OpenReadsTheFileAndRebuildsTheTree)
+{
+    AddBan(QStringLiteral("一年级"), QStringLiteral("三班"));
+    const QString file = sampleFile(QStringLiteral("school.xml"));
+    test::LoadSampleSystem();
+    ASSERT_EQ(main->node(QStringLiteral("Sba一年级三班")), nullptr);
+    RecLog().setDqPoint(0);
+    test::services().clear();
+
+    dialogs.openAnswers = {file};
+    main->Menu_F_Open_Click();
+    EXPECT_EQ(dialogs.asked, QStringList({"open 打开文件的路径及文件名... 3.X版课表文件 (*.xml);;2.X版课表文件 (*.vtx);;"
+                                          "2.X版课表文件 (*.xls);;所有文件 (*.*)"}));
+    EXPECT_TRUE(test::services().questions.isEmpty()) << "no file was current";
+    EXPECT_EQ(Sys().CurFile, file);
+    EXPECT_EQ(main->recentCaptions(), QStringList({QStringLiteral("√") + file}));
+    EXPECT_EQ(test::treeLines(*main).mid(0, 4),
+              QStringList({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", " Sba一年级三班|三班"}));
+    EXPECT_EQ(RecLog().Count(), 0);
+}
+
+TEST_F(MainWindowTest, OpenOfAFileThatIsNoTimetableChangesNothing)
+{
+    const QString file = path(QStringLiteral("notes.xml"));
+    writeFile(file, "<notes/>");
+    dialogs.openAnswers = {file};
+    main->Menu_F_Open_Click();
+    EXPECT_EQ(test::services().messages, QStringList({QStringLiteral("这不是一个课表文件！")}));
+    EXPECT_EQ(Sys().CurFile, QString());
+    EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
+}
+
+// The question before a command that replaces the system: Cancel, and a Yes whose save fails or
+// is cancelled, stop the command before its dialog; No goes on without saving.
+TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
+{
+    const QString file = sampleFile(QStringLiteral("school.xml"));
+    struct Case {
+        const char *name;
+        Answer answer;
+        QString curFile;
+        bool goesOn;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"cancel", Answer::Cancel, path(QStringLiteral("cur.xml")), false, {}},
+        {"no", Answer::No, path(QStringLiteral("cur.xml")), true, {}},
+        {"yes", Answer::Yes, path(QStringLiteral("cur.xml")), true, {}},
+        {"yes, save fails", Answer::Yes, path(QStringLiteral("no-such-folder/cur.xml")), false, {kFailed}},
+    };
+    struct Command {
+        const char *name;
+        std::function<bool(KbMain &)> run; // true when the command went on past the question
+    };
+    int wizards = 0;
+    main->setNewWizard([&](QWidget *) { ++wizards; });
+    main->CheckMenuFile(file);
+    main->uncheckMenuFiles();
+    const Command commands[] = {
+        {"open",
+         [&](KbMain &m) {
+             const int asked = dialogs.asked.size();
+             m.Menu_F_Open_Click();
+             return dialogs.asked.size() > asked;
+         }},
+        {"new",
+         [&](KbMain &m) {
+             const int before = wizards;
+             m.Menu_F_New_Click();
+             return wizards > before;
+         }},
+        {"recent file",
+         [&](KbMain &m) {
+             m.Menu_F_Files_Click(0);
+             return Sys().CurFile == file;
+         }},
+    };
+    for (const Command &command : commands) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(command.name) + ", " + c.name);
+            test::services().clear();
+            test::services().answers = {c.answer};
+            Sys().CurFile = c.curFile;
+            QFile::remove(path(QStringLiteral("cur.xml")));
+            dialogs.openAnswers.clear();
+            EXPECT_EQ(command.run(*main), c.goesOn);
+            EXPECT_EQ(test::services().questions.value(0), kSaveFirst);
+            EXPECT_EQ(test::services().messages, c.messages);
+            EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("cur.xml"))), c.answer == Answer::Yes && c.goesOn);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, NewWithoutCurrentFileAsksNothingAndFillsTheLimitTables)
+{
+    int wizards = 0;
+    main->setNewWizard([&](QWidget *owner) {
+        EXPECT_EQ(owner, main.get());
+        ++wizards;
+        Sys().KsDay.fill(0);
+    });
+    EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
+    main->command(QStringLiteral("Menu_F_New"))->trigger();
+    EXPECT_EQ(wizards, 1);
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_NE(Sys().KsDay[40], 0);
+}
+
+TEST_F(MainWindowTest, CancelledDialogsChangeNothing)
+{
+    Sys().CurFile = path(QStringLiteral("cur.xml"));
+    test::services().answers = {Answer::No};
+    main->Menu_F_Open_Click();
+    EXPECT_FALSE(main->Menu_F_SaveAs_Click());
+    Sys().CurFile.clear();
+    EXPECT_FALSE(main->Menu_F_Save_Click());
+    EXPECT_EQ(dialogs.asked.size(), 3);
+    EXPECT_TRUE(test::services().messages.isEmpty());
+    EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
+}
+
+// A current 2.X workbook stays a workbook: 保存 writes it back without dialog or question, and it
+// opens again.
+TEST_F(MainWindowTest, SaveWithCurrentWorkbookWritesTheWorkbookAgain)
+{
+    const QString workbook = path(QStringLiteral("school.vtx"));
+    Sys().CurFile = workbook;
+    EXPECT_TRUE(main->Menu_F_Save_Click());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(workbook));
+    EXPECT_EQ(main->recentCaptions(), QStringList({QStringLiteral("√") + workbook}));
+
+    ReSetSystem();
+    Sys().CurFile.clear();
+    dialogs.openAnswers = {workbook};
+    main->Menu_F_Open_Click();
+    EXPECT_EQ(Sys().CurFile, workbook);
+    EXPECT_NE(main->node(QStringLiteral("Sba一年级二班")), nullptr);
+    EXPECT_TRUE(test::services().messages.isEmpty());
+}

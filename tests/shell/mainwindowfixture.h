@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/filedialogs.h"
+#include "shell/kbmain.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmora::test {
+
+// File dialogs that hand back scripted paths ("" = the user cancelled) and record what was asked.
+class ScriptedDialogs final : public FileDialogs {
+public:
+    QStringList openAnswers;
+    QStringList saveAnswers;
+    QStringList asked; // "open <title> <filter>" or "save <title> <filter>"
+
+    QString openFile(QWidget *owner, const QString &title, const QString &folder, const QString &filter) override;
+    QString saveFile(QWidget *owner, const QString &title, const QString &folder, const QString &filter) override;
+};
+
+// A main window over the sample system, with scripted file dialogs and its program and settings
+// folders in a fresh temporary folder.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    // Writes the sample system as a timetable file and returns its path.
+    QString sampleFile(const QString &name);
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<KbMain> main;
+};
+
+// The tree as lines "key|text", depth-first, children indented by one blank per level.
+QStringList treeLines(const KbMain &main);
+
+} // namespace velmora::test

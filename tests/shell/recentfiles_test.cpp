@@ -1,0 +1,208 @@
+#include "mainwindowfixture.h"
+#include "model/timetablesystem.h"
+#include "shell/recentfiles.h"
+#include "shell/startup.h"
+#include "support/fixtures.h"
+#include "support/scripted_services.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace velmora;
+using test::MainWindowTest;
+
+namespace {
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &file, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QString kCheck = QStringLiteral("√");
+
+} // namespace
+
+TEST_F(MainWindowTest, RecentListIsWrittenInItsExactForm)
+{
+    main->CheckMenuFile(QStringLiteral("/school/a.xml"));
+    main->CheckMenuFile(QStringLiteral("/school/b & c.xml"));
+    main->CheckMenuFile(QStringLiteral("/school/a.xml"));
+    EXPECT_EQ(main->recentCaptions(), QStringList({"√/school/a.xml", " /school/b & c.xml"}));
+    ASSERT_TRUE(main->SaveXmlFile());
+    EXPECT_EQ(QString::fromUtf8(contents(main->UserSetXml())),
+              QStringLiteral("<用户设置><课表文件><文件>/school/a.xml</文件><选中>√</选中>"
+                             "<文件>/school/b &amp; c.xml</文件><选中/></课表文件><联系人/></用户设置>"));
+
+    KbMain next;
+    next.setSettingsFolder(dir.path());
+    Sys().CurFile.clear();
+    next.OpenXmlFile();
+    EXPECT_EQ(next.recentCaptions(), QStringList({"√/school/a.xml", " /school/b & c.xml"}));
+    EXPECT_EQ(Sys().CurFile, QStringLiteral("/school/a.xml"));
+}
+
+// Five entries are kept: the current file's first, then the others from the newest down; a free
+// entry takes up one of the places.
+TEST_F(MainWindowTest, RecentListKeepsFiveEntriesWithTheCurrentFileFirst)
+{
+    for (int i = 0; i < 7; ++i)
+        main->CheckMenuFile(QStringLiteral("/f%1.xml").arg(i));
+    main->CheckMenuFile(QStringLiteral("/f1.xml"));
+    QFile::remove(QStringLiteral("/f5.xml"));
+    main->Menu_F_Files_Click(5); // gone: the entry becomes free
+    ASSERT_TRUE(main->recentCaptions()[5].isEmpty());
+    ASSERT_TRUE(main->SaveXmlFile());
+
+    const QList<RecentFile> written = ReadUserSetXml(main->UserSetXml());
+    QStringList paths;
+    for (const RecentFile &f : written)
+        paths << (f.current ? kCheck : QString()) + f.path;
+    EXPECT_EQ(paths, QStringList({"√/f1.xml", "/f6.xml", "/f4.xml", "/f3.xml"}));
+}
+
+TEST_F(MainWindowTest, RecentListReadsListsNotWrittenByThisProgram)
+{
+    struct Case {
+        const char *name;
+        QByteArray xml;
+        QStringList captions;
+        QString curFile;
+    };
+    const Case cases[] = {
+        {"a file without mark", "<用户设置><课表文件><文件>/a.xml</文件></课表文件></用户设置>", {" /a.xml"}, ""},
+        {"an empty path between two", "<用户设置><课表文件><文件>/a.xml</文件><选中/><文件></文件><选中>√</选中>"
+                                      "<文件>/c.xml</文件><选中>√</选中></课表文件></用户设置>",
+         {" /a.xml", "√/c.xml"}, "/c.xml"},
+        {"two marks: the last is current", "<用户设置><课表文件><文件>/a.xml</文件><选中>√</选中>"
+                                          "<文件>/b.xml</文件><选中>√</选中></课表文件></用户设置>",
+         {"√/a.xml", "√/b.xml"}, "/b.xml"},
+        {"not XML", "<用户设置><课表文件><文件>", {""}, ""},
+        {"another document", "<html/>", {""}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(main->UserSetXml(), c.xml);
+        KbMain next;
+        next.setSettingsFolder(dir.path());
+        Sys().CurFile.clear();
+        next.OpenXmlFile();
+        EXPECT_EQ(next.recentCaptions(), c.captions);
+        EXPECT_EQ(Sys().CurFile, c.curFile);
+    }
+}
+
+TEST_F(MainWindowTest, RecentEntryOfAMissingFileIsRemovedSilently)
+{
+    const QString current = sampleFile(QStringLiteral("current.xml"));
+    main->CheckMenuFile(path(QStringLiteral("gone.xml")));
+    main->CheckMenuFile(current);
+    Sys().CurFile = current;
+    test::services().answers = {Answer::Yes};
+
+    main->Menu_F_Files_Click(0);
+    EXPECT_EQ(main->recentCaptions(), QStringList({"", kCheck + current}));
+    EXPECT_FALSE(main->findChildren<QAction *>(QStringLiteral("Menu_F_Files"))[0]->isVisible());
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_TRUE(test::services().messages.isEmpty());
+
+    main->Menu_F_Files_Click(1); // the current file: nothing happens
+    EXPECT_TRUE(test::services().questions.isEmpty());
+    EXPECT_EQ(test::services().progressCaptions, QStringList());
+}
+
+TEST_F(MainWindowTest, RecentEntryReopensItsFileWithoutProgressWindow)
+{
+    const QString file = sampleFile(QStringLiteral("school.xml"));
+    main->CheckMenuFile(file);
+    main->uncheckMenuFiles();
+    main->Menu_F_Files_Click(0);
+    EXPECT_EQ(Sys().CurFile, file);
+    EXPECT_EQ(main->recentCaptions(), QStringList({kCheck + file}));
+    EXPECT_TRUE(test::services().progressCaptions.isEmpty());
+    EXPECT_TRUE(test::services().questions.isEmpty());
+}
+
+// The start: the recent-file list names the file to reopen; without it the older one-line file does;
+// without either the New command runs. A remembered file that cannot be opened is not current.
+TEST_F(MainWindowTest, StartReopensTheRememberedFile)
+{
+    const QString file = sampleFile(QStringLiteral("school.xml"));
+    struct Case {
+        const char *name;
+        QByteArray userSetXml; // empty: no such file
+        QByteArray userSetDat;
+        QString curFile;
+        QStringList captions;
+        QStringList messages;
+        int wizards;
+    };
+    const QByteArray fileUtf8 = file.toUtf8();
+    const QByteArray gone = path(QStringLiteral("gone.xml")).toUtf8();
+    const Case cases[] = {
+        {"first start", "", "", "", {""}, {}, 1},
+        {"list marks a file", "<用户设置><课表文件><文件>" + fileUtf8 + "</文件><选中>√</选中></课表文件><联系人/></用户设置>",
+         "", file, {kCheck + file}, {}, 0},
+        {"list marks a missing file", "<用户设置><课表文件><文件>" + gone + "</文件><选中>√</选中></课表文件></用户设置>", "",
+         "", {QLatin1Char(' ') + QString::fromUtf8(gone)}, {QStringLiteral("这不是一个课表文件！")}, 0},
+        {"list marks nothing, dat names a file", "<用户设置><课表文件><文件>" + fileUtf8 + "</文件><选中/></课表文件></用户设置>",
+         fileUtf8 + "\r\n", "", {QLatin1Char(' ') + file}, {}, 1},
+        {"dat only: first line counts", "", fileUtf8 + "\r\n" + gone + "\r\n", file, {kCheck + file}, {}, 0},
+        {"dat names a missing file", "", gone + "\r\n", "", {""}, {}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("userset.xml")));
+        QFile::remove(path(QStringLiteral("userset.dat")));
+        if (!c.userSetXml.isEmpty())
+            writeFile(path(QStringLiteral("userset.xml")), c.userSetXml);
+        if (!c.userSetDat.isEmpty())
+            writeFile(path(QStringLiteral("userset.dat")), c.userSetDat);
+        ResetProcessState();
+        test::services().clear();
+        KbMain start;
+        start.setSettingsFolder(dir.path());
+        start.setProgramFolder(dir.path());
+        int wizards = 0;
+        start.setNewWizard([&](QWidget *) { ++wizards; });
+        Main(start);
+        EXPECT_EQ(Sys().CurFile, c.curFile);
+        EXPECT_EQ(start.recentCaptions(), c.captions);
+        EXPECT_EQ(test::services().messages, c.messages);
+        EXPECT_EQ(wizards, c.wizards);
+        EXPECT_NE(Sys().KsDay[40], 0);
+        EXPECT_EQ(Sys().SchoolName, QStringLiteral("测试学校"));
+        EXPECT_NE(start.node(QStringLiteral("Sba一年级一班")), nullptr);
+    }
+    setTreeHost(&test::services());
+}
+
+TEST(UserSetDat, OnlyTheFirstLineCountsInEitherEncoding)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("userset.dat"));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString first;
+    };
+    const Case cases[] = {
+        {"utf-8", "/课表/一.xml\r\n/other.xml\r\n", QStringLiteral("/课表/一.xml")},
+        {"gbk", QByteArray("/\xbf\xce\xb1\xed.xml\n"), QStringLiteral("/课表.xml")},
+        {"empty", "", QString()},
+        {"no line break", "/a.xml", QStringLiteral("/a.xml")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.bytes);
+        EXPECT_EQ(ReadUserSetDat(file), c.first);
+    }
+    EXPECT_EQ(ReadUserSetDat(dir.filePath(QStringLiteral("missing.dat"))), QString());
+}
