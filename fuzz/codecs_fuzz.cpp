@@ -1,10 +1,11 @@
-// Arbitrary texts through the list codecs that both file formats use, on the sample system. The
-// input is split at 0xFF bytes: a selector, then the texts. Decoding never crashes, whatever the
-// text; a teacher's slot list always ends with one entry per slot; and what a codec encodes it
-// decodes to the same model.
+// Arbitrary texts through the codecs that the file formats use for lists and slots, on the sample
+// system. The input is split at 0xFF bytes: a selector, then the texts. Decoding never crashes and
+// never reaches past its target, whatever the text and the indexes; a teacher's slot list always
+// ends with one entry per slot; and what a codec encodes it decodes to the same model.
 
 #include "support/fuzzsupport.h"
 
+#include "files/kbcelltext.h"
 #include "files/listcodecs.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
@@ -60,19 +61,70 @@ void TeacherSlots(int tea, const QString &text)
     Require(ok && Sys().TeaList[tea].kb == decoded, "a slot list read back differently", encoded);
 }
 
+// The slot text of one field of one slot of a class. Only the W cells of that slot may change,
+// and only in that field; what it writes for them reads back to the same cells.
+void SlotCell(int ban, int xq, int js, int field, const QString &text)
+{
+    const QList<Class> before = Sys().BanList;
+    bool ok = false;
+    Require(KbCellText(ban, xq, js, field, text, KbCellMode::Read, &ok).isEmpty(), "reading a slot text returned a text");
+    const QList<Class> &after = Sys().BanList;
+    Require(after.size() == before.size(), "reading a slot text changed the classes");
+    const int W = Sys().ZouCount;
+    for (qsizetype b = 0; b < after.size(); ++b) {
+        Require(after[b].kb.size() == before[b].kb.size(), "reading a slot text resized a timetable");
+        for (qsizetype njs = 0; njs < after[b].kb.size(); ++njs) {
+            const Cell &x = before[b].kb[njs], &y = after[b].kb[njs];
+            const bool inSlot = b == ban && njs >= W * (xq + 7 * js) && njs < W * (xq + 7 * js + 1);
+            const bool same = x.km == y.km && x.tea == y.tea && x.preset == y.preset && x.room == y.room
+                           && x.lt == y.lt && x.ban == y.ban && x.hb == y.hb && x.locked == y.locked;
+            const bool onlyField = x.ban == y.ban && x.hb == y.hb && x.locked == y.locked
+                                && (field == KbCellKm || x.km == y.km) && (field == KbCellTea || x.tea == y.tea)
+                                && (field == KbCellPreset || x.preset == y.preset)
+                                && (field == KbCellRoom || x.room == y.room) && (field == KbCellLt || x.lt == y.lt);
+            Require(same || (inSlot && onlyField), "reading a slot text changed another cell or field",
+                    QStringLiteral("class %1 slot %2").arg(b).arg(njs));
+        }
+    }
+    if (!ok && (ban < 0 || ban >= after.size()))
+        return;
+    const QList<Class> read = Sys().BanList;
+    const QString written = KbCellText(ban, xq, js, field, QString(), KbCellMode::Write);
+    ok = false;
+    KbCellText(ban, xq, js, field, written, KbCellMode::Read, &ok);
+    const bool slotExists = ban >= 0 && ban < read.size() && xq >= 0 && xq <= 6 && js >= 0
+                         && W * (xq + 7 * js + 1) <= read[ban].kb.size() && field >= KbCellKm && field <= KbCellLt;
+    Require(ok == slotExists, "a written slot text does not read back", written);
+    for (qsizetype njs = 0; slotExists && njs < read[ban].kb.size(); ++njs) {
+        const Cell &x = read[ban].kb[njs], &y = Sys().BanList[ban].kb[njs];
+        Require(x.km == y.km && x.tea == y.tea && x.preset == y.preset && x.room == y.room && x.lt == y.lt,
+                "a written slot text reads back differently", written);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::StartInput();
     const QList<QByteArray> fields = fuzz::SplitInput(data, size);
-    const int selector = fields.value(0).isEmpty() ? 0 : static_cast<unsigned char>(fields[0][0]);
+    // The selector: its first byte chooses the codec, the next ones its indexes (each a little
+    // outside the sample's range on both sides).
+    const QByteArray selector = fields.value(0);
+    auto byte = [&](int i) { return i < selector.size() ? int(static_cast<unsigned char>(selector[i])) : 0; };
     for (qsizetype i = 1; i < fields.size(); ++i) {
         const QString text = QString::fromUtf8(fields[i]);
-        if (selector % 2 == 0)
+        switch (byte(0) % 3) {
+        case 0:
             Limits(text);
-        else
-            TeacherSlots(selector / 2 % 8 - 1, text);
+            break;
+        case 1:
+            TeacherSlots(byte(1) % 8 - 1, text);
+            break;
+        default:
+            SlotCell(byte(1) % 5 - 1, byte(2) % 9 - 1, byte(3) % 10 - 1, byte(4) % 7, text);
+            break;
+        }
     }
     return 0;
 }

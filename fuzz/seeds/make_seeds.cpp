@@ -4,8 +4,11 @@
 
 #include "support/fuzzsupport.h"
 
+#include "files/kbcelltext.h"
+#include "files/kbxlsfile.h"
 #include "files/listcodecs.h"
 #include "files/xmlfile.h"
+#include "shell/recentfiles.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"
 
@@ -157,8 +160,38 @@ void XmlSeeds()
          QByteArray(1, 0) + sep + LimitsToStr(QString()).toUtf8() + sep + QByteArray("5|4|3||x|1") + sep
              + QByteArray("1.5|-32768|32767|32768"));
     Save(QStringLiteral("codecs"), QStringLiteral("teacher-slots"),
-         QByteArray(1, 3) + sep + TeaKbToStr(0, QString()).toUtf8() + sep + QByteArray("0,1,-1,,2") + sep
-             + QByteArray("1e3,0x10, 7"));
+         QByteArray(1, 1) + QByteArray(1, 1) + sep + TeaKbToStr(0, QString()).toUtf8() + sep
+             + QByteArray("0,1,-1,,2") + sep + QByteArray("1e3,0x10, 7"));
+    // Selector 2: class 1, Monday, period 2, then the field.
+    for (int field = KbCellKm; field <= KbCellLt; ++field)
+        Save(QStringLiteral("codecs"), QStringLiteral("slot-field-%1").arg(field),
+             QByteArray("\x02\x02\x02\x03") + char(field) + sep
+                 + KbCellText(1, 1, 2, field, QString(), KbCellMode::Write).toUtf8() + sep + QByteArray("语文\r\n数学")
+                 + sep + QByteArray("1\n2\n3") + sep + QByteArray("x\r"));
+}
+
+// The sample system as the program writes it as a 2.X workbook, as package members.
+void WorkbookSeeds()
+{
+    fuzz::StartInput();
+    const QString path = scratch->filePath(QStringLiteral("sample.vtx"));
+    if (!WriteWorkbook(KbXlsWorkbook(), path))
+        fuzz::Fail("the workbook writer failed", path);
+    Save(QStringLiteral("workbook_file"), QStringLiteral("sample"), fuzz::PackageInput(path));
+}
+
+// Recent-file lists as the program writes them, and as older programs and hands left them.
+void RecentFileSeeds()
+{
+    const QString path = scratch->filePath(QStringLiteral("userset.xml"));
+    WriteUserSetXml(path, {{QStringLiteral("/home/教师/2024 秋季.xml"), false},
+                           {QStringLiteral("/home/教师/课表 & 备份.vtx"), true},
+                           {QStringLiteral("/tmp/a.xml"), false}});
+    Save(QStringLiteral("recent_files"), QStringLiteral("written.xml"), ReadAll(path));
+    Save(QStringLiteral("recent_files"), QStringLiteral("hand-made.xml"),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<用户设置>\r\n  <课表文件>\r\n    <文件>C:\\课表\\一.xml</文件>\r\n"
+         "    <选中/>\r\n    <文件></文件>\r\n    <选中>√</选中>\r\n    <文件>D:\\二.vtx</文件>\r\n"
+         "    <选中>√</选中>\r\n  </课表文件>\r\n  <联系人/>\r\n</用户设置>\r\n");
 }
 
 } // namespace
@@ -175,5 +208,7 @@ int main(int argc, char **argv)
     scratch = &dir;
     SheetSeeds(testData);
     XmlSeeds();
+    WorkbookSeeds();
+    RecentFileSeeds();
     return 0;
 }

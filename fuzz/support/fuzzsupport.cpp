@@ -311,7 +311,9 @@ void RequireShape(const char *after)
                             .arg(s.ZouCount));
     };
     Require(slotCount == qint64(MaxNjs()) + 1, after, QStringLiteral("MaxNjs() is not KeJsCount × 7 × ZouCount − 1"));
-    require(s.KeJsList.size(), s.KeJsCount, QStringLiteral("KeJsList"));
+    // Period records past KeJsCount may stay (the program looks periods up with a bound check);
+    // every period of the grid has one.
+    Require(s.KeJsList.size() >= s.KeJsCount, after, QStringLiteral("KeJsList has %1 entries for %2 periods").arg(s.KeJsList.size()).arg(s.KeJsCount));
     require(s.DefaultPreset.size(), slotCount, QStringLiteral("DefaultPreset"));
     require(s.NjsKeXZ.size(), slotCount, QStringLiteral("NjsKeXZ"));
     for (qsizetype i = 0; i < s.BanList.size(); ++i) {

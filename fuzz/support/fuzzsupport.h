@@ -55,7 +55,8 @@ void RequireSameModel(const QString &before, const QString &after, const char *w
 
 // Aborts unless every per-slot list has the size that the time grid demands: DefaultPreset,
 // NjsKeXZ, every class's and teacher's kb and every teacher's hb MaxNjs() + 1 entries, every
-// merged lesson's kb KeJsCount × 7, KeJsCount periods, one kinds entry per lesson kind, at least
+// merged lesson's kb KeJsCount × 7, a record for each of the KeJsCount periods, one kinds entry per
+// lesson kind, at least
 // one subject row per class; and the indexes that the slots hold name records that exist (a
 // teacher's slot a class, or a merged lesson where its hb is 1; a class's cells the class itself).
 void RequireShape(const char *after);
