@@ -82,8 +82,8 @@ void SlotCell(int ban, int xq, int js, int field, const QString &text)
                                 && (field == KbCellKm || x.km == y.km) && (field == KbCellTea || x.tea == y.tea)
                                 && (field == KbCellPreset || x.preset == y.preset)
                                 && (field == KbCellRoom || x.room == y.room) && (field == KbCellLt || x.lt == y.lt);
-            Require(same || (inSlot && onlyField), "reading a slot text changed another cell or field",
-                    QStringLiteral("class %1 slot %2").arg(b).arg(njs));
+            if (!same && !(inSlot && onlyField))
+                fuzz::Fail("reading a slot text changed another cell or field", QStringLiteral("class %1 slot %2").arg(b).arg(njs));
         }
     }
     if (!ok && (ban < 0 || ban >= after.size()))
@@ -97,8 +97,8 @@ void SlotCell(int ban, int xq, int js, int field, const QString &text)
     Require(ok == slotExists, "a written slot text does not read back", written);
     for (qsizetype njs = 0; slotExists && njs < read[ban].kb.size(); ++njs) {
         const Cell &x = read[ban].kb[njs], &y = Sys().BanList[ban].kb[njs];
-        Require(x.km == y.km && x.tea == y.tea && x.preset == y.preset && x.room == y.room && x.lt == y.lt,
-                "a written slot text reads back differently", written);
+        if (x.km != y.km || x.tea != y.tea || x.preset != y.preset || x.room != y.room || x.lt != y.lt)
+            fuzz::Fail("a written slot text reads back differently", written);
     }
 }
 

@@ -20,8 +20,8 @@ void RequireSoundWorkbook(const Workbook &book)
         Require(Workbook::isValidSheetName(sheet.name()), "a sheet name that the workbook forbids", sheet.name());
         Require(book.indexOf(sheet.name()) == i, "two sheets of the same name", sheet.name());
         sheet.forEachCell([&](int row, int column, const CellValue &value, const CellFormat &) {
-            Require(row >= 1 && row <= MaxSheetRows && column >= 1 && column <= MaxSheetColumns,
-                    "a cell outside the sheet", QStringLiteral("%1:%2").arg(row).arg(column));
+            if (row < 1 || row > MaxSheetRows || column < 1 || column > MaxSheetColumns)
+                fuzz::Fail("a cell outside the sheet", QStringLiteral("%1:%2").arg(row).arg(column));
             Require(!value.isEmpty(), "an empty cell kept as a value");
         });
     }

@@ -301,46 +301,55 @@ void RequireShape(const char *after)
     const TimetableSystem &s = Sys();
     const qint64 slotCount = qint64(s.KeJsCount) * 7 * s.ZouCount;
     const qint64 tsSlots = qint64(s.KeJsCount) * 7;
-    auto require = [&](qint64 have, qint64 want, const QString &what) {
-        if (have != want)
-            Fail(after, QStringLiteral("%1 has %2 entries, not %3 (KeJsCount %4, ZouCount %5)")
-                            .arg(what)
-                            .arg(have)
-                            .arg(want)
-                            .arg(s.KeJsCount)
-                            .arg(s.ZouCount));
+    // The list is named only when it fails: these checks run for every record and slot.
+    auto require = [&](qint64 have, qint64 want, const char *list, qsizetype i = -1, qsizetype j = -1) {
+        if (have == want)
+            return;
+        QString what = QString::fromUtf8(list);
+        if (i >= 0)
+            what = what.arg(i);
+        if (j >= 0)
+            what = what.arg(j);
+        Fail(after, QStringLiteral("%1 has %2 entries, not %3 (KeJsCount %4, ZouCount %5)")
+                        .arg(what)
+                        .arg(have)
+                        .arg(want)
+                        .arg(s.KeJsCount)
+                        .arg(s.ZouCount));
     };
     Require(slotCount == qint64(MaxNjs()) + 1, after, QStringLiteral("MaxNjs() is not KeJsCount × 7 × ZouCount − 1"));
     // Period records past KeJsCount may stay (the program looks periods up with a bound check);
     // every period of the grid has one.
-    Require(s.KeJsList.size() >= s.KeJsCount, after, QStringLiteral("KeJsList has %1 entries for %2 periods").arg(s.KeJsList.size()).arg(s.KeJsCount));
-    require(s.DefaultPreset.size(), slotCount, QStringLiteral("DefaultPreset"));
-    require(s.NjsKeXZ.size(), slotCount, QStringLiteral("NjsKeXZ"));
+    if (s.KeJsList.size() < s.KeJsCount)
+        Fail(after, QStringLiteral("KeJsList has %1 entries for %2 periods").arg(s.KeJsList.size()).arg(s.KeJsCount));
+    require(s.DefaultPreset.size(), slotCount, "DefaultPreset");
+    require(s.NjsKeXZ.size(), slotCount, "NjsKeXZ");
     for (qsizetype i = 0; i < s.BanList.size(); ++i) {
         const Class &c = s.BanList[i];
-        require(c.kb.size(), slotCount, QStringLiteral("the kb of class %1").arg(i));
-        Require(!c.km.isEmpty(), after, QStringLiteral("class %1 has no subject row").arg(i));
+        require(c.kb.size(), slotCount, "the kb of class %1", i);
+        if (c.km.isEmpty())
+            Fail(after, QStringLiteral("class %1 has no subject row").arg(i));
         for (qsizetype j = 0; j < c.km.size(); ++j)
-            require(c.km[j].kinds.size(), s.KeXZNames.size(), QStringLiteral("the kinds of class %1 row %2").arg(i).arg(j));
+            require(c.km[j].kinds.size(), s.KeXZNames.size(), "the kinds of class %1 row %2", i, j);
+        for (qsizetype njs = 0; njs < c.kb.size(); ++njs)
+            if (c.kb[njs].ban != i)
+                Fail(after, QStringLiteral("slot %1 of class %2 names another class").arg(njs).arg(i));
     }
-    for (qsizetype i = 0; i < s.BanList.size(); ++i)
-        for (qsizetype njs = 0; njs < s.BanList[i].kb.size(); ++njs)
-            Require(s.BanList[i].kb[njs].ban == i, after, QStringLiteral("slot %1 of class %2 names another class").arg(njs).arg(i));
     for (qsizetype i = 0; i < s.TeaList.size(); ++i) {
         const Teacher &t = s.TeaList[i];
-        require(t.kb.size(), slotCount, QStringLiteral("the kb of teacher %1").arg(i));
-        require(t.hb.size(), slotCount, QStringLiteral("the hb of teacher %1").arg(i));
+        require(t.kb.size(), slotCount, "the kb of teacher %1", i);
+        require(t.hb.size(), slotCount, "the hb of teacher %1", i);
         for (qsizetype njs = 0; njs < t.kb.size() && njs < t.hb.size(); ++njs) {
             const qsizetype bound = t.hb[njs] == 1 ? s.HbList.size() : s.BanList.size();
-            Require(t.kb[njs] >= -1 && t.kb[njs] < bound, after,
-                    QStringLiteral("slot %1 of teacher %2 names class or merged lesson %3, which does not exist")
-                        .arg(njs)
-                        .arg(i)
-                        .arg(t.kb[njs]));
+            if (t.kb[njs] < -1 || t.kb[njs] >= bound)
+                Fail(after, QStringLiteral("slot %1 of teacher %2 names class or merged lesson %3, which does not exist")
+                                .arg(njs)
+                                .arg(i)
+                                .arg(t.kb[njs]));
         }
     }
     for (qsizetype i = 0; i < s.HbList.size(); ++i)
-        require(s.HbList[i].kb.size(), tsSlots, QStringLiteral("the kb of merged lesson %1").arg(i));
+        require(s.HbList[i].kb.size(), tsSlots, "the kb of merged lesson %1", i);
 }
 
 QList<QByteArray> SplitInput(const std::uint8_t *data, std::size_t size)

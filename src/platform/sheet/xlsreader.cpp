@@ -72,7 +72,7 @@ bool CheckDirectory(const QByteArray &file, QString *why)
     const auto sector = [&](std::uint32_t n) -> qsizetype {
         return n < std::uint64_t(sectorCount) ? qsizetype(n + 1) * sectorSize : -1;
     };
-    // A sector cut off by the end of the file reads as zeros, as the library reads it.
+    // A sector cut off by the end of the file reads as zeros here.
     const auto word = [&](qsizetype at) -> std::uint32_t { return at + 4 <= file.size() ? Le32(file, at) : 0; };
 
     // The sectors of the allocation table: 109 named in the header, the rest in a chain of
