@@ -455,6 +455,14 @@ void KbMain::redrawSelected()
         v->ReWrite();
 }
 
+// A command that changed the timetables of the whole school redraws the view on screen, whose
+// lessons, padlocks and remaining-lesson counts would otherwise be those from before the command.
+void KbMain::redrawShown()
+{
+    if (auto *v = qobject_cast<KbView *>(picture1_->currentWidget()))
+        v->ReWrite();
+}
+
 // --- Tree ----------------------------------------------------------------------------------------
 
 QIcon KbMain::image(int index) const
@@ -674,6 +682,7 @@ void KbMain::qorvin()
         // The run reports nothing to the user; what it placed stays, and the commands come back.
     }
     setRunning(false);
+    redrawShown();
 }
 
 void KbMain::closeEvent(QCloseEvent *event)
