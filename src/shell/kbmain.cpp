@@ -440,7 +440,8 @@ void KbMain::Menu_R_KB_Click()
     picture1_->setCurrentWidget(v);
 }
 
-// Undo and redo redraw the view that the last clicked node names, visible or not.
+// Undo and redo redraw the view that the last clicked node names, visible or not, and the view on
+// screen, which a link of the slot-detail panel may have shown without clicking a node.
 void KbMain::redrawSelected()
 {
     const QString prefix = SelKey.left(3);
@@ -453,6 +454,8 @@ void KbMain::redrawSelected()
         v = view(ViewSlot::Lj);
     if (v)
         v->ReWrite();
+    if (picture1_->currentWidget() != v)
+        redrawShown();
 }
 
 // A command that changed the timetables of the whole school redraws the view on screen, whose

@@ -16,6 +16,7 @@
 #include "platform/widgets/qorvinform.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
+#include "views/kbts.h"
 #include "views/kbview.h"
 
 #include <QFile>
@@ -490,4 +491,58 @@ TEST_F(MainRoad, TheViewOnScreenFollowsCommandsThatChangeTheWholeSchool)
             EXPECT_EQ(label(s).lock, kb[s].locked) << "slot " << s;
         }
     }
+}
+
+// A lesson moved in the class view, its teacher's view opened from the slot-detail panel, then
+// 撤消 and 重复: the teacher's view on screen shows each step, as a fresh drawing would.
+TEST_F(MainRoad, UndoAndRedoRedrawTheViewOnScreen)
+{
+    clickToolbar(12);
+    clickNode(QStringLiteral("Sba一年级一班"));
+    const int W = Sys().ZouCount;
+    QWidget *surface = grid()->surface();
+    int from = -1, to = -1;
+    for (int s = 0; s <= MaxNjs() && to < 0; s += W) {
+        if (Sys().BanList[0].kb[s].km.isEmpty())
+            continue;
+        QTest::mousePress(surface, Qt::LeftButton, {}, centreOf(s));
+        for (int t = 0; t <= MaxNjs() && to < 0; t += W)
+            if (label(t).back == kMarkAllowed && Sys().BanList[0].kb[t].km.isEmpty())
+                to = t;
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, centreOf(s));
+        from = s;
+    }
+    ASSERT_GE(to, 0) << "a lesson with an empty cell it may go to";
+    const QString teacher = Sys().BanList[0].kb[from].tea;
+    QTest::mousePress(surface, Qt::LeftButton, {}, centreOf(from));
+    QTest::mouseMove(surface, centreOf(to));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, centreOf(to));
+    ASSERT_EQ(Sys().BanList[0].kb[to].tea, teacher);
+
+    // The panel shows the moved lesson's slot; its teacher link opens the teacher's view.
+    KBTS *panel = classView()->panel();
+    ASSERT_EQ(panel->row(0).tea->text(), teacher);
+    QTest::mouseClick(panel->row(0).tea, Qt::LeftButton);
+    KbView *teacherView = main->view(ViewSlot::Tea);
+    ASSERT_EQ(main->shownPane(), teacherView);
+    EXPECT_EQ(main->SelKey, QStringLiteral("Sba一年级一班")) << "the link does not pick a node";
+
+    auto expectFresh = [&](const char *step) {
+        SCOPED_TRACE(step);
+        KBGrid fresh;
+        fresh.setTea(FindTea(teacher));
+        fresh.setBan(-1);
+        fresh.state().view.DispZou = teacherView->grid()->DispZou();
+        fresh.ReWrite();
+        for (int s = 0; s <= MaxNjs(); ++s)
+            EXPECT_EQ(teacherView->grid()->state().sheet.cells[s].caption, fresh.state().sheet.cells[s].caption)
+                << "slot " << s;
+    };
+    expectFresh("before undo");
+    clickToolbar(9);
+    EXPECT_TRUE(Sys().BanList[0].kb[to].km.isEmpty());
+    expectFresh("after undo");
+    clickToolbar(10);
+    EXPECT_EQ(Sys().BanList[0].kb[to].tea, teacher);
+    expectFresh("after redo");
 }
