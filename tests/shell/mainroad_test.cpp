@@ -4,9 +4,9 @@
 
 #include "engine/reclog.h"
 #include "grid/gridstate.h"
+#include "grid/gridsurface.h"
 #include "grid/kbgrid.h"
 #include "grid/kbgridmenu.h"
-#include "grid/gridsurface.h"
 #include "grid/twips.h"
 #include "grid/vbcolor.h"
 #include "mainwindowfixture.h"
@@ -20,14 +20,17 @@
 #include "views/kbview.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace velmora;
 using test::MainWindowTest;
@@ -273,11 +276,23 @@ TEST_F(MainRoad, AnOfficerSchedulesAdjustsSavesAndReopensTheTimetable)
     }
     ASSERT_GE(busyTarget, 0) << "a lesson whose teacher teaches the other class at another lesson's time";
     const QString busyKm = kb(busySource).km;
+    // No leaves everything as it was; the drag is made again and answered Yes.
     test::services().clear();
-    test::services().answers = {Answer::Yes};
+    test::services().answers = {Answer::No, Answer::Yes};
     QTest::mouseMove(surface, centreOf(busyTarget));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, centreOf(busyTarget));
-    EXPECT_EQ(test::services().questions, QStringList({kSwapQuestion}));
+    EXPECT_TRUE(Timetable::now() == moved);
+    EXPECT_EQ(label(busySource).caption, busyKm);
+    // Hovering over the target without a button tells why the two lessons may not change places.
+    const QPointF over(centreOf(busyTarget));
+    QMouseEvent hover(QEvent::MouseMove, over, surface->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &hover);
+    EXPECT_TRUE(main->statusPanel()->text().startsWith(QStringLiteral("不能换课，原因是 ")))
+        << main->statusPanel()->text().toStdString();
+    QTest::mousePress(surface, Qt::LeftButton, {}, centreOf(busySource));
+    QTest::mouseMove(surface, centreOf(busyTarget));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, centreOf(busyTarget));
+    EXPECT_EQ(test::services().questions, QStringList({kSwapQuestion, kSwapQuestion}));
     EXPECT_EQ(kb(busyTarget).km, busyKm);
     EXPECT_EQ(label(busyTarget).caption, busyKm);
     EXPECT_TRUE(Sys().BanList[1].kb[busyTarget].km.isEmpty() || Sys().BanList[1].kb[busySource].km.isEmpty())
@@ -425,7 +440,8 @@ TEST_F(MainRoad, AnOfficerSchedulesAdjustsSavesAndReopensTheTimetable)
     };
     const Damaged damaged[] = {
         {"cut.xml", bytes.left(bytes.size() / 2), QStringLiteral("这不是一个课表文件！")},
-        {"cut.vtx", QByteArray("PK\x03\x04 not a workbook"), QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。")},
+        {"cut.vtx", QByteArray("PK\x03\x04 not a workbook"),
+         QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。")},
     };
     for (const Damaged &d : damaged) {
         SCOPED_TRACE(d.name);
