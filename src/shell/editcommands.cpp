@@ -1,5 +1,5 @@
 // The Edit and Help menus of the main window. The Edit commands work on the whole school at once,
-// ask nothing and leave the view on screen as it is until it is next drawn.
+// ask nothing and redraw the view on screen.
 
 #include "shell/kbmain.h"
 
@@ -19,6 +19,7 @@ void KbMain::Menu_E_ClearaAuto_Click()
 {
     for (int ban = 0; ban < Sys().BanList.size(); ++ban)
         ClearBanKb(ban, false);
+    redrawShown();
 }
 
 void KbMain::Menu_E_ClearAll_Click()
@@ -55,12 +56,14 @@ void KbMain::Menu_E_ClearAll_Click()
     for (QString &preset : s.DefaultPreset)
         if (!preset.isEmpty())
             preset = kAuto;
+    redrawShown();
 }
 
 void KbMain::Menu_E_ClearLock_Click()
 {
     for (int ban = 0; ban < Sys().BanList.size(); ++ban)
         ClearBanLocks(ban);
+    redrawShown();
 }
 
 // The rooms' requirements stay; the merged lessons lose their slots but remain listed.
@@ -79,6 +82,7 @@ void KbMain::Menu_E_ClearTS_Click()
     for (MergedLesson &m : s.HbList)
         m.kb.fill(0);
     ReWriteTsKe();
+    redrawShown();
 }
 
 void KbMain::Menu_E_RestTgp_Click()

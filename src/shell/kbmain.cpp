@@ -440,7 +440,8 @@ void KbMain::Menu_R_KB_Click()
     picture1_->setCurrentWidget(v);
 }
 
-// Undo and redo redraw the view that the last clicked node names, visible or not.
+// Undo and redo redraw the view that the last clicked node names, visible or not, and the view on
+// screen, which a link of the slot-detail panel may have shown without clicking a node.
 void KbMain::redrawSelected()
 {
     const QString prefix = SelKey.left(3);
@@ -452,6 +453,16 @@ void KbMain::redrawSelected()
     else if (prefix == QLatin1String("Mlj"))
         v = view(ViewSlot::Lj);
     if (v)
+        v->ReWrite();
+    if (picture1_->currentWidget() != v)
+        redrawShown();
+}
+
+// A command that changed the timetables of the whole school redraws the view on screen, whose
+// lessons, padlocks and remaining-lesson counts would otherwise be those from before the command.
+void KbMain::redrawShown()
+{
+    if (auto *v = qobject_cast<KbView *>(picture1_->currentWidget()))
         v->ReWrite();
 }
 
@@ -674,6 +685,7 @@ void KbMain::qorvin()
         // The run reports nothing to the user; what it placed stays, and the commands come back.
     }
     setRunning(false);
+    redrawShown();
 }
 
 void KbMain::closeEvent(QCloseEvent *event)

@@ -154,6 +154,7 @@ private:
     void setRunning(bool running);
     void treeMouseUp(QMouseEvent *event);
     void redrawSelected();
+    void redrawShown();
     QString GetSwapInfo(int ban, int njs) const;
     void qorvin();
     FileDialogs &dialogs();
