@@ -2,7 +2,8 @@
 # A real fuzzing session for development: builds the fuzz targets (clang, into build-fuzz/) and runs
 # each for SECONDS (default 600), all targets in parallel or only those named.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: the names under fuzz/corpus/
-#   scripts/fuzz.sh replay                     every target over its corpus once, no search (the test run)
+#   scripts/fuzz.sh replay                     every target over its corpus once, no search (the test
+#                                              run does the same in its sanitizer build, without clang)
 # Each target grows its own working corpus in build-fuzz/corpus/<target>, started from the seeds in
 # fuzz/corpus/<target>; a crash goes to build-fuzz/artifacts/ and the log to build-fuzz/logs/.
 # A crash that is fixed belongs in fuzz/corpus/<target>/ so that every test run replays it.
@@ -10,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
-scripts/install-deps.sh
+scripts/install-deps.sh fuzz
 # -O1 with line tables, as fuzzers are usually built: fast to build, fast to run, readable traces.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF \
   -DVELMORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \

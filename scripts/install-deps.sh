@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Velmora need.
+# Installs the Debian packages that building, running and testing Velmora need; with the argument
+# "fuzz" also clang and its libFuzzer, which the fuzzing sessions of scripts/fuzz.sh need.
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
 packages=(
   cmake ninja-build pkg-config g++
-  clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n
   libpugixml-dev libxlsxwriter-dev libminizip-dev libfreexl-dev
   fonts-noto-cjk xvfb xauth python3-openpyxl
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,8 +7,10 @@
 #include "files/kbcelltext.h"
 #include "files/kbxlsfile.h"
 #include "files/listcodecs.h"
+#include "files/opensystem.h"
 #include "files/xmlfile.h"
 #include "shell/recentfiles.h"
+#include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"
 
@@ -127,6 +129,8 @@ void XmlSeeds()
     fuzz::StartInput();
     const QByteArray sample = XmlFileText();
     Save(QStringLiteral("xml_file"), QStringLiteral("sample.xml"), sample);
+    if (OpenSystem(corpus + QStringLiteral("/xml_file/sample.xml")) != OpenResult::Opened)
+        fuzz::Fail("the sample file does not open");
 
     auto edited = [&](const char *name, auto edit) {
         pugi::xml_document doc;
@@ -151,10 +155,21 @@ void XmlSeeds()
         root.child("班").child("班").remove_child("课表");
     });
     Save(QStringLiteral("xml_file"), QStringLiteral("truncated.xml"), sample.left(sample.size() / 3));
+
+    // A small file gives the fuzzer's changes more to hit: the blank system with two periods.
+    ReSetSystem();
+    SetKeJsCount(2);
+    EnsureGridShape();
+    Save(QStringLiteral("xml_file"), QStringLiteral("blank.xml"), XmlFileText());
     Save(QStringLiteral("xml_file"), QStringLiteral("not-xml.xml"), QByteArray("课表信息 V3.0\n"));
 
-    // The codecs: a selector byte, then texts; even selectors go to the day limits, odd ones to a
-    // teacher's slot list.
+}
+
+// The codecs on the sample system: a selector (its first byte modulo 3: the day limits, a
+// teacher's slot list, a slot text of a class; then the indexes), then texts.
+void CodecSeeds()
+{
+    fuzz::StartInput();
     const QByteArray sep(1, '\xFF');
     Save(QStringLiteral("codecs"), QStringLiteral("limits"),
          QByteArray(1, 0) + sep + LimitsToStr(QString()).toUtf8() + sep + QByteArray("5|4|3||x|1") + sep
@@ -177,6 +192,9 @@ void WorkbookSeeds()
     const QString path = scratch->filePath(QStringLiteral("sample.vtx"));
     if (!WriteWorkbook(KbXlsWorkbook(), path))
         fuzz::Fail("the workbook writer failed", path);
+    // A seed that the reader refused would leave the fuzzer at the door.
+    if (OpenSystem(path) != OpenResult::Opened)
+        fuzz::Fail("the sample workbook does not open", path);
     Save(QStringLiteral("workbook_file"), QStringLiteral("sample"), fuzz::PackageInput(path));
 }
 
@@ -208,6 +226,7 @@ int main(int argc, char **argv)
     scratch = &dir;
     SheetSeeds(testData);
     XmlSeeds();
+    CodecSeeds();
     WorkbookSeeds();
     RecentFileSeeds();
     return 0;
