@@ -85,3 +85,24 @@ TEST_F(QorvinBanTest, TwoLessonsOfOneSubjectAreNotJoinedIntoADoublePeriod)
         EXPECT_EQ(cell(0, njs(1, 1, 2)).km, c.period2);
     }
 }
+
+TEST_F(QorvinBanTest, AFixedPresetWithoutItsSubjectLeavesAnEmptyUnlockedCell)
+{
+    // Class 一班 keeps its own presets; Tuesday period 3 names 体育, which the class does not have,
+    // and held 语文 before the run.
+    Class &one = Sys().BanList[0];
+    one.ownPreset = true;
+    for (int slot = 0; slot <= MaxNjs(); ++slot)
+        one.kb[slot].preset = Sys().DefaultPreset[slot];
+    const int fixed = njs(0, 2, 3);
+    SetKb(0, fixed, Row(0, chinese), false, true);
+    const QString sport = QStringLiteral("体育");
+    one.kb[fixed].preset = sport;
+
+    QorvinBan(0);
+
+    EXPECT_TRUE(cell(0, fixed).km.isEmpty());
+    EXPECT_EQ(cell(0, fixed).preset, sport);
+    EXPECT_FALSE(cell(0, fixed).locked);
+    EXPECT_EQ(lessons(0, chinese), 6) << "语文 finds its hours elsewhere";
+}
