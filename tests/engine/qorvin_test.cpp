@@ -374,3 +374,37 @@ TEST(QorvinFindFreeNjs, TheFirstSlotGroupFreeForSchedulingInEveryWeek)
             EXPECT_EQ(FindFreeNjs(ban), c.expected[ban]) << ban;
     }
 }
+
+TEST_F(Qorvin, EveryStepNoticesTheClosedWindowAtItsFirstYield)
+{
+    // The window is closed at the first yield that follows the given step label; the run stops
+    // there with that label, keeps its log up to it and writes no result.
+    struct Case {
+        QString label;
+        QString lastLogLine;
+    } cases[] = {
+        {QStringLiteral("正在安排预设课程..."), QStringLiteral("正在安排预设课程...")},
+        {QStringLiteral("正在排一年级一班的课表..."), QStringLiteral("正在排一年级一班的课表...")},
+        {QStringLiteral("正在检查一年级二班的课表...."), QStringLiteral("正在检查一年级二班的课表....")},
+        {QStringLiteral("正在对课表进行最后的处理...."), QStringLiteral("正在检查一年级二班的课表....")},
+        {QStringLiteral("Qorvin完毕！还有50节空课"), QStringLiteral("Qorvin完毕！还有50节空课")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        ResetProcessState();
+        SeedRandom(1);
+        LoadSampleSystem();
+        ScriptedRunWindow run;
+        run.onYield = [&](ScriptedRunWindow &w) {
+            if (w.label == c.label)
+                w.cancel = true;
+        };
+        RunQorvin(run);
+        EXPECT_EQ(run.label, c.label);
+        ASSERT_FALSE(run.log.isEmpty());
+        EXPECT_EQ(run.log.last(), c.lastLogLine);
+        EXPECT_EQ(run.resultWrites, 0);
+        EXPECT_FALSE(IsQorvinRunning());
+        EXPECT_TRUE(RecLog().isOpen());
+    }
+}
