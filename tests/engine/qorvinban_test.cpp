@@ -106,3 +106,35 @@ TEST_F(QorvinBanTest, AFixedPresetWithoutItsSubjectLeavesAnEmptyUnlockedCell)
     EXPECT_FALSE(cell(0, fixed).locked);
     EXPECT_EQ(lessons(0, chinese), 6) << "语文 finds its hours elsewhere";
 }
+
+TEST_F(QorvinBanTest, AFullClassOnlyGetsItsFixedPresetsAgainAndItsDaysSorted)
+{
+    // Only Monday periods 1 to 3 have lessons: 音乐 and 语文 by hand in periods 1 and 2, and a
+    // fixed 数学 in period 3 of the class's own presets, which held 电脑 before.
+    TimetableSystem &s = Sys();
+    for (int slot = 0; slot <= MaxNjs(); ++slot) {
+        const int js = NjsToJs(slot);
+        s.DefaultPreset[slot] = NjsToXq(slot) == 1 && js >= 1 && js <= 3 ? kAuto : QString();
+    }
+    Class &one = s.BanList[0];
+    one.ownPreset = true;
+    for (int slot = 0; slot <= MaxNjs(); ++slot)
+        one.kb[slot].preset = s.DefaultPreset[slot];
+    SetKbAllZou(0, njs(0, 1, 1), Row(0, music), false, true);
+    SetKbAllZou(0, njs(0, 1, 2), Row(0, chinese), false, true);
+    SetKbAllZou(0, njs(0, 1, 3), Row(0, computing), false, true);
+    for (int zou = 0; zou < 2; ++zou)
+        one.kb[njs(zou, 1, 3)].preset = maths;
+
+    QorvinBan(0);
+
+    const QString expected[] = {chinese, music, maths};
+    for (int js = 1; js <= 3; ++js) {
+        for (int zou = 0; zou < 2; ++zou) {
+            SCOPED_TRACE(testing::Message() << "period " << js << " week " << zou);
+            EXPECT_EQ(cell(0, njs(zou, 1, js)).km, expected[js - 1]);
+            EXPECT_FALSE(cell(0, njs(zou, 1, js)).locked);
+        }
+    }
+    EXPECT_EQ(lessons(0, computing), 0);
+}
