@@ -128,6 +128,8 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
              place(0, sampleSlot(3, kMon, 1), "语文");
          },
          tue2 + 1, "语文", sampleSlot(3, kMon, 1), 0, kOk},
+        {"46 a slot kind outside the subject's kinds has no hours", [] { Sys().NjsKeXZ[kTarget] = -1; }, kTarget,
+         "语文", kNoOtherNjs, 46, "预设0节，已经排了0节，不能再排这种课了。"},
         {"45 more classes than the room takes",
          [] {
              addThirdClass();
@@ -170,6 +172,15 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
              Sys().QvOpt[5] = 1;
          },
          kTarget, "语文", kNoOtherNjs, 0, kOk},
+        {"19 option row 4 is on only with the flag 1: neither the count nor the maximum takes other kinds",
+         [=] {
+             subject(0, "语文").kinds[1].hours = 4; // 10 hours of all kinds, 5 a week
+             Sys().KsDay[3] = 1;
+             Sys().KsDay[5] = 2;
+             Sys().QvOpt[4] = 2;
+             place(0, mon2, "语文");
+         },
+         kTarget, "语文", kNoOtherNjs, 19, "这门课程一天最多能排1节，今天已经排了1节"},
         {"19 leaves out the cell the lesson comes from", [=] { place(0, mon2, "语文"); }, kTarget, "语文", mon2, 0,
          kOk},
         {"17 passes next to the lesson of the morning", [=] {
