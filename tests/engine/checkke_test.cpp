@@ -616,8 +616,11 @@ TEST_F(RuleCheck, SwapCheckKeepsDoublePeriodsTogether)
     cell(0, tue5).locked = true;
     EXPECT_EQ(CheckSwap(0, kTarget, tue4, -1, -1), 199);
     EXPECT_EQ(CheckSwap(0, tue4, kTarget, -1, -1), 199) << "B's mark is looked at as well";
+    ASSERT_EQ(cell(0, mon2).lt, 2);
+    EXPECT_EQ(CheckSwap(0, mon2, tue4, -1, -1), 199) << "the partner of a second half stands above it";
     cell(0, tue5).locked = false;
     EXPECT_EQ(CheckSwap(0, kTarget, tue4, -1, -1), 0) << "the cell below accepts the partner";
+    EXPECT_EQ(CheckSwap(0, mon2, tue4, -1, -1), 0) << "the cell below accepts the first half";
     cell(0, tue5).locked = true;
     cell(0, tue3).locked = false;
     EXPECT_EQ(CheckSwap(0, kTarget, tue4, -1, -1), 0) << "the cell above accepts the partner";
