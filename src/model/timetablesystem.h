@@ -17,7 +17,8 @@ class QvRecClass;
 inline const QString kAuto = QStringLiteral("自动");   // preset: free for scheduling
 inline const QString kZhengKe = QStringLiteral("正课"); // lesson kind 0
 inline constexpr int kLimitTableSize = 41;            // limit tables and option rows, index 0 to 40
-inline const QString kDefaultPrintOptStr = QStringLiteral("1001001001000");
+// The print options that an empty text stands for; positions past its end count as "0".
+inline const QString kDefaultPrintOptStr = QStringLiteral("100100100100");
 
 using LimitTable = std::array<qint16, kLimitTableSize>;
 
