@@ -192,7 +192,8 @@ int checkKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int n
         return verdict(ms, 47, kMsgSame);
 
     {
-        const int H = kind < row.kinds.size() ? row.kinds[kind].hours : 0;
+        // A slot kind outside the subject's list of kinds (a damaged file) has no hours.
+        const int H = kind >= 0 && kind < row.kinds.size() ? row.kinds[kind].hours : 0;
         const int counted = GetKmCount(ban, km, kind);
         const int C = counted + (OtherNjs < 0 ? newLessons : 0);
         if (H < C)

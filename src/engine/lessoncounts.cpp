@@ -52,7 +52,8 @@ int GetKmDayMax(int ban, int km, int kind)
     const TimetableSystem &s = Sys();
     const ClassSubject &row = s.BanList[ban].km[km];
     int h = hoursOf(row, kind);
-    if (s.QvOpt[4] != 0) {
+    // An option row is on only when its flag is 1, as the rule check reads the same row.
+    if (s.QvOpt[4] == 1) {
         h = 0;
         for (int k = 0; k < s.KeXZNames.size(); ++k)
             h += hoursOf(row, k);

@@ -257,16 +257,20 @@ void Reader::readClassSubject(pugi::xml_node item, ClassSubject &row) const
     row.kinds.resize(kindCount);
 
     // A per-kind list takes its values from its own fields only: when it is missing every kind gets
-    // 0 (分组 ""); when it is present a numeric field that does not convert leaves its kind as it was.
+    // 0 (分组 ""); when it is present a numeric field that does not convert leaves its kind as it
+    // was, and so does every kind past the list's last field.
+    enum class Field { InFile, PastEnd, ListMissing };
     auto perKind = [&](const char *name, auto store) {
         const std::optional<QString> text = fieldText(item, name);
-        const QStringList fields = fitted(text ? fieldsOf(*text, u',') : QStringList(), kindCount);
-        for (qsizetype t = 0; t < kindCount; ++t)
-            store(row.kinds[t], fields[t], !text.has_value());
+        const QStringList fields = text ? fieldsOf(*text, u',') : QStringList();
+        for (qsizetype t = 0; t < kindCount; ++t) {
+            const Field where = !text ? Field::ListMissing : t < fields.size() ? Field::InFile : Field::PastEnd;
+            store(row.kinds[t], fields.value(t), where);
+        }
     };
     auto numeric = [](qint16 KindHours::*field) {
-        return [field](KindHours &kind, const QString &text, bool missing) {
-            if (missing)
+        return [field](KindHours &kind, const QString &text, Field where) {
+            if (where == Field::ListMissing)
                 kind.*field = 0;
             else if (std::optional<qint16> v = ToInt16(text))
                 kind.*field = *v;
@@ -274,10 +278,13 @@ void Reader::readClassSubject(pugi::xml_node item, ClassSubject &row) const
     };
     perKind("课时", numeric(&KindHours::hours));
     if (fieldText(item, "课时分布"))
-        perKind("课时分布", [](KindHours &kind, const QString &text, bool) { kind.distribution = text; });
+        perKind("课时分布", [](KindHours &kind, const QString &text, Field) { kind.distribution = text; });
     perKind("连堂", numeric(&KindHours::lt));
     // Read back as the text it was written from.
-    perKind("分组", [](KindHours &kind, const QString &text, bool) { kind.grouping = text; });
+    perKind("分组", [](KindHours &kind, const QString &text, Field where) {
+        if (where != Field::PastEnd)
+            kind.grouping = text;
+    });
     perKind("尽量排", numeric(&KindHours::ifPossible));
 }
 

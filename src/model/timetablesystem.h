@@ -17,6 +17,8 @@ class QvRecClass;
 inline const QString kAuto = QStringLiteral("自动");   // preset: free for scheduling
 inline const QString kZhengKe = QStringLiteral("正课"); // lesson kind 0
 inline constexpr int kLimitTableSize = 41;            // limit tables and option rows, index 0 to 40
+// The print options given when none are stored: one flag for each of the 13 print options (a
+// 12-character text would leave the last option undefined).
 inline const QString kDefaultPrintOptStr = QStringLiteral("1001001001000");
 
 using LimitTable = std::array<qint16, kLimitTableSize>;

@@ -128,6 +128,8 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
              place(0, sampleSlot(3, kMon, 1), "语文");
          },
          tue2 + 1, "语文", sampleSlot(3, kMon, 1), 0, kOk},
+        {"46 a slot kind outside the subject's kinds has no hours", [] { Sys().NjsKeXZ[kTarget] = -1; }, kTarget,
+         "语文", kNoOtherNjs, 46, "预设0节，已经排了0节，不能再排这种课了。"},
         {"45 more classes than the room takes",
          [] {
              addThirdClass();
@@ -170,6 +172,15 @@ TEST_F(RuleCheck, EveryRuleGivesItsCodeAndWords)
              Sys().QvOpt[5] = 1;
          },
          kTarget, "语文", kNoOtherNjs, 0, kOk},
+        {"19 option row 4 is on only with the flag 1: neither the count nor the maximum takes other kinds",
+         [=] {
+             subject(0, "语文").kinds[1].hours = 4; // 10 hours of all kinds, 5 a week
+             Sys().KsDay[3] = 1;
+             Sys().KsDay[5] = 2;
+             Sys().QvOpt[4] = 2;
+             place(0, mon2, "语文");
+         },
+         kTarget, "语文", kNoOtherNjs, 19, "这门课程一天最多能排1节，今天已经排了1节"},
         {"19 leaves out the cell the lesson comes from", [=] { place(0, mon2, "语文"); }, kTarget, "语文", mon2, 0,
          kOk},
         {"17 passes next to the lesson of the morning", [=] {
@@ -327,6 +338,16 @@ TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
          "这一节课是合班课，不能Qorvin或者换课."},
         {"52 before 53", [] {}, sampleSlot(1, kSun), "语文", sampleSlot(0, kMon), 52,
          "预设课程为空，你只能在有预设课的课表上Qorvin。"},
+        {"51 before 52",
+         [=] {
+             Sys().BanList[0].ownPreset = true;
+             cell(0, mon2).preset = QString();
+             place(0, kTarget, "数学");
+             cell(0, kTarget).preset = QString();
+         },
+         kTarget, "语文", mon2, 51, "原来的课是强制性固定课。"},
+        {"53 before an empty lesson passes", [] {}, kTarget, nullptr, sampleSlot(0, kMon), 53,
+         "课的性质不相符合，比如正课不能和晚自习交换课。"},
         {"47 before 46", [] {
              place(0, kTarget, "语文");
              subject(0, "语文").kinds[0].hours = 0;
@@ -345,12 +366,32 @@ TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
              subject(0, "电脑").ts = tsWith(kTarget);
          },
          kTarget, "电脑", kNoOtherNjs, 55, "微机室 的特殊要求中不允许排这节课。"},
+        {"31 before 55",
+         [] {
+             Sys().ClassRomList[0].banCount = 1;
+             Sys().ClassRomList[0].ts = tsWith(kTarget);
+             cell(1, kTarget).room = QStringLiteral("微机室");
+         },
+         kTarget, "电脑", kNoOtherNjs, 31, "教室微机室的班数已满。"},
         {"56 before 59",
          [] {
              subject(0, "语文").ts = tsWith(kTarget);
              Sys().GpList[FindGp(text("语文"))].kmTs = tsWith(kTarget);
          },
          kTarget, "语文", kNoOtherNjs, 56, "在特殊要求中，你不允许在这节课排这门课程"},
+        {"59 before 19",
+         [=] {
+             Sys().GpList[FindGp(text("语文"))].kmTs = tsWith(kTarget);
+             place(0, mon2, "语文");
+         },
+         kTarget, "语文", kNoOtherNjs, 59, "在组的科目特殊要求中，你不允许在此排这门课"},
+        {"19 before 16",
+         [=] {
+             setDailyMax(2);
+             place(0, kTarget, "语文");
+             place(0, mon2, "语文");
+         },
+         sampleSlot(3, kMon), "语文", kNoOtherNjs, 19, "这门课程一天最多能排2节，今天已经排了2节"},
         {"19 before 30",
          [=] {
              place(0, mon2, "语文");
@@ -376,6 +417,13 @@ TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
              place(1, mon2, "语文");
          },
          kTarget, "语文", kNoOtherNjs, 13, "Odrin今天的课时总数已满。"},
+        {"12 before 11",
+         [] {
+             Sys().TeaDayLimits.TeaMaxZk = 1;
+             Sys().TeaDayLimits.TeaMaxZkAm = 1;
+             place(1, sampleSlot(3, kMon), "语文");
+         },
+         kTarget, "语文", kNoOtherNjs, 12, "Odrin今天的正课课时总数已满。"},
     };
     run(std::begin(cases), std::end(cases));
 }
@@ -568,8 +616,11 @@ TEST_F(RuleCheck, SwapCheckKeepsDoublePeriodsTogether)
     cell(0, tue5).locked = true;
     EXPECT_EQ(CheckSwap(0, kTarget, tue4, -1, -1), 199);
     EXPECT_EQ(CheckSwap(0, tue4, kTarget, -1, -1), 199) << "B's mark is looked at as well";
+    ASSERT_EQ(cell(0, mon2).lt, 2);
+    EXPECT_EQ(CheckSwap(0, mon2, tue4, -1, -1), 199) << "the partner of a second half stands above it";
     cell(0, tue5).locked = false;
     EXPECT_EQ(CheckSwap(0, kTarget, tue4, -1, -1), 0) << "the cell below accepts the partner";
+    EXPECT_EQ(CheckSwap(0, mon2, tue4, -1, -1), 0) << "the cell below accepts the first half";
     cell(0, tue5).locked = true;
     cell(0, tue3).locked = false;
     EXPECT_EQ(CheckSwap(0, kTarget, tue4, -1, -1), 0) << "the cell above accepts the partner";

@@ -50,7 +50,8 @@ TEST_F(LessonCounts, DailyMaximumFromTheWeeklyLoad)
         int weeks, hours0, hours1, option4, expected;
     } cases[] = {
         {2, 6, 0, 0, 103}, {2, 5, 0, 0, 103}, {1, 4, 0, 0, 104}, {1, 5, 5, 0, 105},
-        {1, 5, 5, 1, 110}, {1, 41, 0, 0, 7},  {1, -3, 0, 0, 7},  {2, 0, 0, 0, 100},
+        {1, 5, 5, 1, 110}, {1, 5, 5, 2, 105}, {1, 5, 5, -1, 105}, {1, 41, 0, 0, 7},
+        {1, -3, 0, 0, 7},  {2, 0, 0, 0, 100},
     };
     for (const Case &c : cases) {
         s.ZouCount = static_cast<qint16>(c.weeks);

@@ -306,3 +306,105 @@ TEST_F(Qorvin, ALessonInALaterWeekIsNeverOverwritten)
         EXPECT_EQ(lessons(0, chinese), 0);
     }
 }
+
+TEST_F(Qorvin, AFixedPresetWithoutItsSubjectStaysEmptyLockedAndCounted)
+{
+    // The tight sample fills its ten slot groups exactly; class 一班 keeps its own presets and one
+    // more slot group, Monday period 3, names 体育, a subject the class does not have. Week 0 of it
+    // holds 语文 from before the run.
+    SeedRandom(5);
+    LoadTightSample();
+    Class &one = Sys().BanList[0];
+    one.ownPreset = true;
+    for (int slot = 0; slot <= MaxNjs(); ++slot)
+        one.kb[slot].preset = Sys().DefaultPreset[slot];
+    const QString sport = QStringLiteral("体育");
+    SetKb(0, njs(0, 1, 3), Row(0, chinese), false, true);
+    for (int zou = 0; zou < 2; ++zou)
+        one.kb[njs(zou, 1, 3)].preset = sport;
+
+    RunQorvin(win);
+
+    for (int zou = 0; zou < 2; ++zou) {
+        SCOPED_TRACE(zou);
+        EXPECT_TRUE(cell(0, njs(zou, 1, 3)).km.isEmpty());
+        EXPECT_TRUE(cell(0, njs(zou, 1, 3)).locked);
+        EXPECT_EQ(cell(0, njs(zou, 1, 3)).preset, sport);
+    }
+    EXPECT_EQ(win.log.last(), QStringLiteral("Qorvin完毕！还有1节空课"));
+    EXPECT_EQ(win.label, win.log.last());
+    EXPECT_EQ(win.result, QStringLiteral("Qorvin完毕！"));
+}
+
+TEST(QorvinFindFreeNjs, TheFirstSlotGroupFreeForSchedulingInEveryWeek)
+{
+    // In the sample system the first slot group free for scheduling is Monday's early period, of
+    // kind 早自习: the kind plays no part.
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        int expected[2]; // per class
+    } cases[] = {
+        {"all free", [] {}, {njs(0, 1, 0), njs(0, 1, 0)}},
+        {"a lesson in week 1", [] { SetKb(0, njs(1, 1, 0), Row(0, chinese), false, true); },
+         {njs(0, 2, 0), njs(0, 1, 0)}},
+        {"a fixed preset in week 1",
+         [] {
+             Class &one = Sys().BanList[0];
+             one.ownPreset = true;
+             for (int slot = 0; slot <= MaxNjs(); ++slot)
+                 one.kb[slot].preset = Sys().DefaultPreset[slot];
+             one.kb[njs(1, 1, 0)].preset = maths;
+         },
+         {njs(0, 2, 0), njs(0, 1, 0)}},
+        {"no slot group free",
+         [] {
+             for (QString &p : Sys().DefaultPreset)
+                 if (!p.isEmpty())
+                     p = maths;
+         },
+         {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetProcessState();
+        LoadSampleSystem();
+        c.change();
+        for (int ban = 0; ban < 2; ++ban)
+            EXPECT_EQ(FindFreeNjs(ban), c.expected[ban]) << ban;
+    }
+}
+
+TEST_F(Qorvin, EveryStepNoticesTheClosedWindowAtItsFirstYield)
+{
+    // The window is closed at the first yield that follows the given step label; the run stops
+    // there with that label, keeps its log up to it and writes no result.
+    struct Case {
+        QString label;
+        QString lastLogLine;
+    } cases[] = {
+        {QStringLiteral("正在安排预设课程..."), QStringLiteral("正在安排预设课程...")},
+        {QStringLiteral("正在排一年级一班的课表..."), QStringLiteral("正在排一年级一班的课表...")},
+        {QStringLiteral("正在检查一年级二班的课表...."), QStringLiteral("正在检查一年级二班的课表....")},
+        {QStringLiteral("正在对课表进行最后的处理...."), QStringLiteral("正在检查一年级二班的课表....")},
+        {QStringLiteral("Qorvin完毕！还有50节空课"), QStringLiteral("Qorvin完毕！还有50节空课")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        ResetProcessState();
+        SeedRandom(1);
+        LoadSampleSystem();
+        ScriptedRunWindow run;
+        run.onYield = [&](ScriptedRunWindow &w) {
+            if (w.label == c.label)
+                w.cancel = true;
+        };
+        RunQorvin(run);
+        EXPECT_EQ(run.label, c.label);
+        ASSERT_FALSE(run.log.isEmpty());
+        EXPECT_EQ(run.log.last(), c.lastLogLine);
+        EXPECT_EQ(run.resultWrites, 0);
+        EXPECT_FALSE(IsQorvinRunning());
+        EXPECT_TRUE(RecLog().isOpen());
+    }
+}

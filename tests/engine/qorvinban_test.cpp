@@ -85,3 +85,56 @@ TEST_F(QorvinBanTest, TwoLessonsOfOneSubjectAreNotJoinedIntoADoublePeriod)
         EXPECT_EQ(cell(0, njs(1, 1, 2)).km, c.period2);
     }
 }
+
+TEST_F(QorvinBanTest, AFixedPresetWithoutItsSubjectLeavesAnEmptyUnlockedCell)
+{
+    // Class 一班 keeps its own presets; Tuesday period 3 names 体育, which the class does not have,
+    // and held 语文 before the run.
+    Class &one = Sys().BanList[0];
+    one.ownPreset = true;
+    for (int slot = 0; slot <= MaxNjs(); ++slot)
+        one.kb[slot].preset = Sys().DefaultPreset[slot];
+    const int fixed = njs(0, 2, 3);
+    SetKb(0, fixed, Row(0, chinese), false, true);
+    const QString sport = QStringLiteral("体育");
+    one.kb[fixed].preset = sport;
+
+    QorvinBan(0);
+
+    EXPECT_TRUE(cell(0, fixed).km.isEmpty());
+    EXPECT_EQ(cell(0, fixed).preset, sport);
+    EXPECT_FALSE(cell(0, fixed).locked);
+    EXPECT_EQ(lessons(0, chinese), 6) << "语文 finds its hours elsewhere";
+}
+
+TEST_F(QorvinBanTest, AFullClassOnlyGetsItsFixedPresetsAgainAndItsDaysSorted)
+{
+    // Only Monday periods 1 to 3 have lessons: 音乐 and 语文 by hand in periods 1 and 2, and a
+    // fixed 数学 in period 3 of the class's own presets, which held 电脑 before.
+    TimetableSystem &s = Sys();
+    for (int slot = 0; slot <= MaxNjs(); ++slot) {
+        const int js = NjsToJs(slot);
+        s.DefaultPreset[slot] = NjsToXq(slot) == 1 && js >= 1 && js <= 3 ? kAuto : QString();
+    }
+    Class &one = s.BanList[0];
+    one.ownPreset = true;
+    for (int slot = 0; slot <= MaxNjs(); ++slot)
+        one.kb[slot].preset = s.DefaultPreset[slot];
+    SetKbAllZou(0, njs(0, 1, 1), Row(0, music), false, true);
+    SetKbAllZou(0, njs(0, 1, 2), Row(0, chinese), false, true);
+    SetKbAllZou(0, njs(0, 1, 3), Row(0, computing), false, true);
+    for (int zou = 0; zou < 2; ++zou)
+        one.kb[njs(zou, 1, 3)].preset = maths;
+
+    QorvinBan(0);
+
+    const QString expected[] = {chinese, music, maths};
+    for (int js = 1; js <= 3; ++js) {
+        for (int zou = 0; zou < 2; ++zou) {
+            SCOPED_TRACE(testing::Message() << "period " << js << " week " << zou);
+            EXPECT_EQ(cell(0, njs(zou, 1, js)).km, expected[js - 1]);
+            EXPECT_FALSE(cell(0, njs(zou, 1, js)).locked);
+        }
+    }
+    EXPECT_EQ(lessons(0, computing), 0);
+}

@@ -155,3 +155,25 @@ TEST_F(QorvinTeaTest, TheLastBlockStopsAtTheHours)
         friday += cell(0, njs(0, 5, js)).km == maths;
     EXPECT_EQ(friday, 1);
 }
+
+TEST_F(QorvinTeaTest, ABucketThatNoClassTakesStillMovesTheNextOneADayOn)
+{
+    // Every period carries another double-period tag than the one before it, so a bucket of two
+    // finds no day. The first bucket goes to Monday, the second to no day, and the third starts
+    // on Wednesday, one day after the second started.
+    TimetableSystem &s = Sys();
+    for (int js = 0; js < s.KeJsCount; ++js)
+        s.KeJsList[js].lt = js % 2 == 0;
+    const int entry = FindGp(maths);
+    RunList() = {0, 0, qint16(entry), 0, 6, 0, qint16(entry), 1, 6};
+    PlaceKmRun(1, 8, QStringLiteral("1|2|1"));
+
+    for (int ban = 0; ban < 2; ++ban) {
+        SCOPED_TRACE(ban);
+        QList<int> lessonsPerDay(7, 0);
+        for (int slot = 0; slot <= MaxNjs(); slot += 2)
+            if (cell(ban, slot).km == maths && cell(ban, slot + 1).km == maths)
+                ++lessonsPerDay[NjsToXq(slot)];
+        EXPECT_EQ(lessonsPerDay, (QList<int>{0, 1, 0, 1, 0, 0, 0}));
+    }
+}

@@ -358,3 +358,37 @@ TEST_F(Swaps, SortKbByKmOrdersEachDayBySubjectRow)
     EXPECT_EQ(km(0, kMon1), text("音乐"));
     EXPECT_EQ(km(0, mon2), text("语文"));
 }
+
+TEST_F(Swaps, SortKbByKmKeepsWhatItMayNotMove)
+{
+    // Monday's periods 1 to 3 hold 音乐, 语文 and nothing in both weeks before each case.
+    const int mon2 = sampleSlot(2, kMon), mon3 = sampleSlot(3, kMon);
+    struct Case {
+        const char *what;
+        void (*setup)();
+        const char *expected[3];
+    } cases[] = {
+        {"sorted by subject row, empty last", [] {}, {"语文", "音乐", ""}},
+        {"option row 3 on leaves the day", [] { Sys().QvOpt[3] = 1; }, {"音乐", "语文", ""}},
+        {"option row 3 is on only with the flag 1", [] { Sys().QvOpt[3] = 2; }, {"语文", "音乐", ""}},
+        {"a fixed preset stays where it is",
+         [] {
+             Sys().DefaultPreset[kMon1] = Sys().DefaultPreset[kMon1 + 1] = QStringLiteral("音乐");
+         },
+         {"音乐", "语文", ""}},
+        {"a swap the check refuses is not made",
+         [] { placeAllWeeks(1, kMon1, "语文"); }, // Odrin teaches class 1 then
+         {"音乐", "语文", ""}},
+    };
+    for (const Case &c : cases) {
+        LoadSampleSystem();
+        placeAllWeeks(0, kMon1, "音乐");
+        placeAllWeeks(0, mon2, "语文");
+        c.setup();
+        SortKbByKm(0);
+        const int periods[] = {kMon1, mon2, mon3};
+        for (int i = 0; i < 3; ++i)
+            for (int w = 0; w < 2; ++w)
+                EXPECT_EQ(km(0, periods[i] + w), text(c.expected[i])) << c.what << ", period " << i + 1 << ", week " << w;
+    }
+}

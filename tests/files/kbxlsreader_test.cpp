@@ -216,7 +216,7 @@ TEST(KbXlsReader, SettingsRowsFillOnlyWhatTheyHold)
         {"empty school name and print options", {{kSettings, "B4", CellValue()}, {kSettings, "C16", CellValue()}},
          QString(), [] {
              EXPECT_EQ(Sys().SchoolName, QStringLiteral("旧学校"));
-             EXPECT_EQ(Sys().PrintOptStr, kDefaultPrintOptStr);
+             EXPECT_EQ(Sys().PrintOptStr, QStringLiteral("1001001001000"));
          }},
         {"print options kept when the cell is empty", {{kSettings, "C16", CellValue()}}, "0000000000001",
          [] { EXPECT_EQ(Sys().PrintOptStr, QStringLiteral("0000000000001")); }},

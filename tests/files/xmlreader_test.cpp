@@ -321,11 +321,14 @@ TEST_F(XmlReader, ListsAreReplacedPositionByPosition)
 TEST_F(XmlReader, PerKindListsFollowTheLessonKindsOfTheFile)
 {
     LoadTinySystem();
-    for (KindHours &k : Sys().BanList[0].km[0].kinds)
+    for (KindHours &k : Sys().BanList[0].km[0].kinds) {
         k.distribution = QStringLiteral("旧");
+        k.grouping = QStringLiteral("旧组");
+    }
     ASSERT_EQ(openTinyFile([](pugi::xml_node root) {
                   setLeaf(root, "系统/所有课性质", "正课,早自习,晚自习,");
                   setLeaf(root, "班/班/科目/科目/课时分布", nullptr);
+                  setLeaf(root, "班/班/科目/科目/分组", "A组,");
                   pugi::xml_node second = nthChild(root.first_element_by_path("班/班/科目"), "科目", 1);
                   setLeaf(second, "课时分布", "2+2,1");
                   setLeaf(second, "分组", "05,A组");
@@ -339,6 +342,10 @@ TEST_F(XmlReader, PerKindListsFollowTheLessonKindsOfTheFile)
             EXPECT_EQ(row.kinds.size(), 4);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(s.BanList[0].km[0].kinds[k].distribution, k < 3 ? QStringLiteral("旧") : QString()) << k;
+    // The list's own fields, the empty one included, replace what the row held; kinds past its end keep it.
+    const QStringList grouping = {QStringLiteral("A组"), QString(), QStringLiteral("旧组"), QString()};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(s.BanList[0].km[0].kinds[k].grouping, grouping[k]) << k;
     const ClassSubject &second = s.BanList[0].km[1];
     EXPECT_EQ(second.kinds[0].distribution, QStringLiteral("2+2"));
     EXPECT_EQ(second.kinds[1].distribution, QStringLiteral("1"));

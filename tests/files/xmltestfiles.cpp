@@ -34,7 +34,7 @@ void LoadTinySystem()
     s.QvOptStr = QStringLiteral("1|0|1|1|0|1");
     for (int i = 0; i < 6; ++i)
         s.QvOpt[i] = qint16(s.QvOptStr.split(u'|')[i].toInt());
-    s.PrintOptStr = kDefaultPrintOptStr;
+    s.PrintOptStr = QStringLiteral("1001001001000");
     for (int i = 0; i < kLimitTableSize; ++i) {
         s.KsDay[i] = qint16(i / 5 + 1);
         s.KsAM[i] = qint16(i / 8);
