@@ -27,6 +27,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for dir in fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
 mkdir -p build-fuzz/artifacts build-fuzz/logs
+# The targets write each input to a file in a folder of their own under TMPDIR; libFuzzer ends a
+# session without the exit handlers that would remove it, so the whole session's folder goes here.
+scratch=$(mktemp -d /dev/shm/velmora-fuzz.XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t"
