@@ -212,7 +212,7 @@ void KbMain::createMenus()
     auto connectTo = [this](QAction *a, void (KbMain::*handler)()) {
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    auto unavailable = [this](QAction *a) { a->setProperty(kAvailable, false); };
+    auto unavailable = [](QAction *a) { a->setProperty(kAvailable, false); };
 
     fileMenu_ = bar->addMenu(QStringLiteral("文件(&F)"));
     fileMenu_->setObjectName(QStringLiteral("Menu_File"));
