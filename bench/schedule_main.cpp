@@ -3,7 +3,7 @@
 //
 //   velmora-schedule FILE [--seed N] [--out FILE] [--no-run]
 
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "engine/qorvin.h"
 #include "files/opensystem.h"
 #include "files/savesystem.h"

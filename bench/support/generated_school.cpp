@@ -1,6 +1,6 @@
 #include "support/generated_school.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/checkke.h"
 #include "model/shape.h"
 #include "model/slots.h"

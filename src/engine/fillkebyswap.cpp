@@ -1,8 +1,8 @@
 #include "engine/fillkebyswap.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/checkke.h"
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "engine/slotgroups.h"
 #include "engine/swaps.h"
 #include "model/slots.h"

@@ -1,8 +1,8 @@
 #include "engine/qorvinban.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/chainswap.h"
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "engine/qorvin.h"
 #include "engine/slotgroups.h"
 #include "engine/sortkbbykm.h"

@@ -1,7 +1,7 @@
 #include "engine/qorvintea.h"
 
-#include "engine/cellwrites.h"
-#include "engine/lessoncounts.h"
+#include "model/cellwrites.h"
+#include "model/lessoncounts.h"
 #include "engine/slotgroups.h"
 #include "model/shape.h"
 #include "model/slots.h"

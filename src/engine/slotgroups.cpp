@@ -1,6 +1,6 @@
 #include "engine/slotgroups.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/checkke.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

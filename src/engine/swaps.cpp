@@ -1,9 +1,9 @@
 #include "engine/swaps.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/chainswap.h"
 #include "engine/checkke.h"
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"

@@ -4,7 +4,7 @@
 #include "files/kbcelltext.h"
 #include "files/listcodecs.h"
 #include "files/valueconvert.h"
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/entities.h"
 #include "model/shape.h"
 #include "model/slots.h"

@@ -1,8 +1,8 @@
 #include "grid/gridinteraction.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/checkke.h"
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "engine/swaps.h"
 #include "grid/gridlayout.h"
 #include "grid/gridstate.h"

@@ -1,6 +1,6 @@
 #include "grid/gridtexts.h"
 
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "grid/vbcolor.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

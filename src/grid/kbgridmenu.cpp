@@ -1,8 +1,8 @@
 #include "grid/kbgridmenu.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "grid/kbgrid.h"
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selectkm2.h"

@@ -1,6 +1,6 @@
 #include "model/entities.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/entitylists.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

@@ -1,6 +1,6 @@
 #include "model/entities.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/entitylists.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

@@ -1,6 +1,6 @@
 #include "model/shape.h"
 
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "model/timetablesystem.h"
 #include "platform/random.h"
 

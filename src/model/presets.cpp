@@ -1,6 +1,6 @@
 #include "model/shape.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

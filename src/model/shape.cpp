@@ -1,6 +1,6 @@
 #include "model/shape.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"

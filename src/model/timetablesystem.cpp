@@ -1,6 +1,6 @@
 #include "model/timetablesystem.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/entities.h"
 #include "model/shape.h"
 #include "model/slots.h"

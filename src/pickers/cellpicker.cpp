@@ -1,6 +1,6 @@
 #include "pickers/cellpicker.h"
 
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "grid/twips.h"
 #include "model/timetablesystem.h"
 

@@ -3,7 +3,7 @@
 
 #include "shell/kbmain.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "shell/frmabout.h"

@@ -2,7 +2,7 @@
 
 #include "shell/kbmain.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "files/opensystem.h"
 #include "files/savesystem.h"
 #include "model/shape.h"

@@ -1,7 +1,7 @@
 #include "shell/kbmain.h"
 
 #include "engine/qorvin.h"
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "files/checkmenufile.h"
 #include "grid/resizer.h"
 #include "model/timetablesystem.h"

@@ -1,6 +1,6 @@
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/checkke.h"
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"

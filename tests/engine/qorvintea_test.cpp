@@ -1,5 +1,5 @@
-#include "engine/cellwrites.h"
-#include "engine/lessoncounts.h"
+#include "model/cellwrites.h"
+#include "model/lessoncounts.h"
 #include "engine/qorvin.h"
 #include "engine/qorvintea.h"
 #include "model/entities.h"

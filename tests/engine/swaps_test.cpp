@@ -1,6 +1,6 @@
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "engine/chainswap.h"
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "engine/sortkbbykm.h"
 #include "engine/swaps.h"
 #include "model/slots.h"

@@ -3,7 +3,7 @@
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "kbxlstestfiles.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

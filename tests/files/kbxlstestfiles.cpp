@@ -1,6 +1,6 @@
 #include "kbxlstestfiles.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "files/kbxlsfile.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"

@@ -1,8 +1,8 @@
 #include "files/opensystem.h"
 #include "files/xmlfile.h"
 
-#include "engine/cellwrites.h"
-#include "engine/reclog.h"
+#include "model/cellwrites.h"
+#include "model/reclog.h"
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"

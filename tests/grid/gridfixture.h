@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "grid/kbgrid.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

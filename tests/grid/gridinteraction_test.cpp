@@ -1,6 +1,6 @@
 #include "gridfixture.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 
 using namespace velmora;
 using namespace velmora::test;

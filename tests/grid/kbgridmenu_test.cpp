@@ -1,5 +1,5 @@
-#include "engine/cellwrites.h"
-#include "engine/reclog.h"
+#include "model/cellwrites.h"
+#include "model/reclog.h"
 #include "grid/kbgridmenu.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

@@ -1,4 +1,4 @@
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

@@ -1,7 +1,7 @@
 #include "model/shape.h"
 
-#include "engine/cellwrites.h"
-#include "engine/reclog.h"
+#include "model/cellwrites.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "smallsystem.h"

@@ -1,6 +1,6 @@
 #include "smallschool.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"

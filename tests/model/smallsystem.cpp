@@ -1,6 +1,6 @@
 #include "smallsystem.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

@@ -1,4 +1,4 @@
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"

@@ -1,5 +1,5 @@
 #include "dialogs/setkm.h"
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/kmsetstr.h"
 #include "model/slots.h"

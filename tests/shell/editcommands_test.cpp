@@ -1,4 +1,4 @@
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "mainwindowfixture.h"
 #include "model/shape.h"
 #include "model/slots.h"

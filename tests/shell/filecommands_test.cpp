@@ -1,4 +1,4 @@
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"

@@ -2,7 +2,7 @@
 // look at a class, move a lesson, take it back and forth, lock a lesson, save, start again, open
 // what was saved, save as a workbook, and try a damaged file.
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "grid/gridstate.h"
 #include "grid/gridsurface.h"
 #include "grid/kbgrid.h"

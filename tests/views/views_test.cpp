@@ -1,4 +1,4 @@
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "grid/kbgrid.h"
 #include "grid/resizer.h"
 #include "model/slots.h"

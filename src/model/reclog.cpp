@@ -1,6 +1,6 @@
-#include "engine/reclog.h"
+#include "model/reclog.h"
 
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

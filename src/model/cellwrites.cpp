@@ -1,6 +1,6 @@
-#include "engine/cellwrites.h"
+#include "model/cellwrites.h"
 
-#include "engine/reclog.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 

@@ -1,5 +1,5 @@
-#include "engine/cellwrites.h"
-#include "engine/lessoncounts.h"
+#include "model/cellwrites.h"
+#include "model/lessoncounts.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"

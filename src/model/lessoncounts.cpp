@@ -1,4 +1,4 @@
-#include "engine/lessoncounts.h"
+#include "model/lessoncounts.h"
 
 #include "model/slots.h"
 #include "model/timetablesystem.h"
