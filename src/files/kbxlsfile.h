@@ -73,9 +73,10 @@ QString KbXlsUnholdable();
 
 // Writes the model to FileName as a 2.X timetable workbook. A model the format cannot hold is
 // refused with a message and nothing is written. The workbook goes to a temporary file that
-// replaces FileName only when complete; then CurFile becomes FileName and the recent-file list
-// marks it. False on failure: the old file, CurFile and the list are as they were.
-bool SaveKbXls(const QString &FileName);
+// replaces FileName (the file a link leads to) only when complete; then CurFile becomes FileName
+// and the recent-file list marks it. False on failure: the old file, CurFile and the list are as
+// they were, and why (when given) tells what the file system refused.
+bool SaveKbXls(const QString &FileName, QString *why = nullptr);
 
 // Reads the 2.X timetable workbook FileName into the model. A missing file, a workbook without
 // the marker or of another version, or one whose time grid is out of range is refused with a

@@ -68,6 +68,37 @@ std::optional<bool> ToBool(QStringView text)
     return *value != 0.0;
 }
 
+QList<QStringView> FieldViews(QStringView text, QChar separator, qsizetype maxFields)
+{
+    QList<QStringView> fields;
+    if (text.isEmpty())
+        return fields;
+    qsizetype from = 0;
+    while (fields.size() < maxFields) {
+        const qsizetype at = text.indexOf(separator, from);
+        if (at < 0) {
+            fields.append(text.mid(from));
+            break;
+        }
+        fields.append(text.mid(from, at - from));
+        from = at + 1;
+    }
+    return fields;
+}
+
+QStringList FieldsOf(QStringView text, QChar separator, qsizetype maxFields)
+{
+    QStringList fields;
+    for (QStringView field : FieldViews(text, separator, maxFields))
+        fields.append(field.toString());
+    return fields;
+}
+
+qsizetype FieldCount(QStringView text, QChar separator)
+{
+    return text.isEmpty() ? 0 : text.count(separator) + 1;
+}
+
 QString IntText(int value) { return QString::number(value); }
 
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
