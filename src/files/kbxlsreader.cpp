@@ -407,16 +407,23 @@ SystemCounts countsOf(const Workbook &book, const SheetCells &settings)
     row = teachers.countTable(row + 1, kTaskTitle, &rows);
     c.teachers = orCurrent(rows, s.TeaList.size());
 
+    // A task fills the class's last row when that row has no subject name yet, else it adds one.
     QList<qint64> subjectRows(fullNames.size());
-    for (int k = 0; k < fullNames.size(); ++k)
+    QList<bool> lastNamed(fullNames.size());
+    for (int k = 0; k < fullNames.size(); ++k) {
         subjectRows[k] = classesRead ? 1 : std::max<qint64>(s.BanList[k].km.size(), 1);
+        lastNamed[k] = !classesRead && !s.BanList[k].km.isEmpty() && !s.BanList[k].km.last().name.isEmpty();
+    }
     const QHash<QString, int> classes = classIndex(fullNames);
     for (row += 2; teachers.has(row); ++row) {
         const QString fullName = teachers.text(row, 1);
         if (fullName.isEmpty() || fullName == kEnd)
             break;
-        if (const int ban = classes.value(fullName, -1); ban >= 0)
-            ++subjectRows[ban];
+        if (const int ban = classes.value(fullName, -1); ban >= 0) {
+            if (lastNamed[ban])
+                ++subjectRows[ban];
+            lastNamed[ban] = !teachers.text(row, 2).isEmpty();
+        }
     }
     for (qint64 n : subjectRows) {
         c.mostSubjectRows = std::max(c.mostSubjectRows, n);

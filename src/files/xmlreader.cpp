@@ -116,12 +116,34 @@ QStringList fieldsOf(const QString &text, QChar separator)
     return FieldsOf(text, separator, std::numeric_limits<qsizetype>::max());
 }
 
-// The first count fields, padded with "" to count.
-QStringList fitted(const QString &text, QChar separator, qsizetype count)
+// The fields of a list of numbers, converted into the first entries of values: a field that does
+// not convert, and an entry past the text's fields, leaves its entry as it was.
+void readNumbers(const QString &text, QChar separator, QList<qint16> &values)
 {
-    QStringList fields = FieldsOf(text, separator, count);
-    fields.resize(count);
-    return fields;
+    const QList<QStringView> fields = FieldViews(text, separator, values.size());
+    for (qsizetype n = 0; n < fields.size(); ++n)
+        if (std::optional<qint16> v = ToInt16(fields[n]))
+            values[n] = *v;
+}
+
+// The text of a leaf that holds one plain whole number ("-1", "480"), read straight from the
+// document: numbers are most of a file, and a text for each would cost an allocation.
+std::optional<qint64> plainNumber(pugi::xml_node leaf)
+{
+    const pugi::xml_node text = leaf.first_child();
+    if (!text || text.next_sibling() || text.type() != pugi::node_pcdata)
+        return std::nullopt;
+    const char *p = text.value();
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    qint64 value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < 18; ++p, ++digits)
+        value = value * 10 + (*p - '0');
+    if (digits == 0 || *p != 0)
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 // Each reader of one target: a missing element, or a text that does not convert, leaves it.
@@ -131,25 +153,50 @@ void readText(pugi::xml_node item, const char *name, QString &target)
         target = *t;
 }
 
-void readInt16(pugi::xml_node item, const char *name, qint16 &target)
+template <typename Int>
+void readInteger(pugi::xml_node item, const char *name, Int &target)
 {
-    if (std::optional<QString> t = fieldText(item, name))
-        if (std::optional<qint16> v = ToInt16(*t))
+    const pugi::xml_node leaf = item.child(name);
+    if (!leaf)
+        return;
+    if (const std::optional<qint64> v = plainNumber(leaf)) {
+        if (*v >= std::numeric_limits<Int>::min() && *v <= std::numeric_limits<Int>::max())
+            target = Int(*v);
+        return;
+    }
+    const QString text = textOf(leaf);
+    if constexpr (sizeof(Int) == 2) {
+        if (std::optional<qint16> v = ToInt16(text))
             target = *v;
+    } else {
+        if (std::optional<qint32> v = ToInt32(text))
+            target = *v;
+    }
 }
 
-void readInt32(pugi::xml_node item, const char *name, qint32 &target)
-{
-    if (std::optional<QString> t = fieldText(item, name))
-        if (std::optional<qint32> v = ToInt32(*t))
-            target = *v;
-}
+void readInt16(pugi::xml_node item, const char *name, qint16 &target) { readInteger(item, name, target); }
+
+void readInt32(pugi::xml_node item, const char *name, qint32 &target) { readInteger(item, name, target); }
 
 void readBool(pugi::xml_node item, const char *name, bool &target)
 {
-    if (std::optional<QString> t = fieldText(item, name))
-        if (std::optional<bool> v = ToBool(*t))
-            target = *v;
+    const pugi::xml_node leaf = item.child(name);
+    if (!leaf)
+        return;
+    // The writer's own words, as the quick case.
+    const pugi::xml_node text = leaf.first_child();
+    if (text && !text.next_sibling() && text.type() == pugi::node_pcdata) {
+        if (std::strcmp(text.value(), "True") == 0) {
+            target = true;
+            return;
+        }
+        if (std::strcmp(text.value(), "False") == 0) {
+            target = false;
+            return;
+        }
+    }
+    if (std::optional<bool> v = ToBool(textOf(leaf)))
+        target = *v;
 }
 
 void readList(pugi::xml_node item, const char *name, QChar separator, QStringList &target)
@@ -317,11 +364,8 @@ void Reader::readTeacher(pugi::xml_node item, Teacher &t, int k) const
         t.hb = QList<qint16>(slotCount, 0);
         return;
     }
-    const QStringList fields = fitted(*text, u'|', slotCount);
     t.hb.resize(slotCount);
-    for (qsizetype n = 0; n < slotCount; ++n)
-        if (std::optional<qint16> v = ToInt16(fields[n]))
-            t.hb[n] = *v;
+    readNumbers(*text, u'|', t.hb);
 }
 
 void Reader::readRecordLists()
@@ -339,11 +383,8 @@ void Reader::readRecordLists()
 
     const qsizetype tsCount = qsizetype(s.KeJsCount) * 7;
     readRecords(s.HbList, itemsAt(root_, {"特殊课程", "课程"}), [tsCount](pugi::xml_node item, MergedLesson &m, int) {
-        const QStringList fields = fitted(fieldText(item, "课表").value_or(QString()), u',', tsCount);
         m.kb = QList<qint16>(tsCount, 0);
-        for (qsizetype t = 0; t < tsCount; ++t)
-            if (std::optional<qint16> v = ToInt16(fields[t]))
-                m.kb[t] = *v;
+        readNumbers(fieldText(item, "课表").value_or(QString()), u',', m.kb);
         readText(item, "课程", m.km);
         readInt16(item, "周", m.zou);
         readList(item, "教师", u'|', m.teas);

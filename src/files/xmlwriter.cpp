@@ -88,8 +88,8 @@ public:
         char32_t code = 0;
         if (problem_.isEmpty() && findUnwritable(value, &code))
             problem_ = QStringLiteral("%1的“%2”含有XML文件不能保存的字符（U+%3），请先修改它。")
-                           .arg(shown(record_), QString::fromUtf8(name))
-                           .arg(uint(code), 4, 16, QLatin1Char('0'));
+                           .arg(shown(record_), QString::fromUtf8(name),
+                                QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
         const std::string text = escaped(value);
         leaf.append_child(pugi::node_pcdata).set_value(text.c_str(), text.size());
     }

@@ -1,5 +1,7 @@
 #include "platform/xmlcost.h"
 
+#include <cstring>
+
 namespace velmora {
 
 namespace {
@@ -18,54 +20,68 @@ void XmlCost::endTextRun(bool beforeEndTag)
 // Comments, CDATA sections, processing instructions and declarations count as one node each and
 // end at their first ">": one that holds a ">" of its own ends too early, and what follows is
 // counted as text and tags, which only raises the count. Likewise, bytes of another encoding than
-// UTF-8 can only raise it.
+// UTF-8 can only raise it. Runs of text and the insides of tags are skipped with memchr.
 void XmlCost::feed(const char *data, std::size_t size)
 {
     bytes_ += qint64(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = data[i];
+    const char *p = data;
+    const char *const end = data + size;
+    while (p < end) {
         switch (state_) {
-        case State::Text:
-            if (c == '<')
+        case State::Text: {
+            const char *lt = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+            const char *stop = lt ? lt : end;
+            for (; p < stop && textRun_ != Run::Text; ++p)
+                textRun_ = isBlank(*p) ? Run::Blank : Run::Text;
+            p = stop;
+            if (lt) {
                 state_ = State::TagOpen;
-            else if (!isBlank(c))
-                textRun_ = Run::Text;
-            else if (textRun_ == Run::None)
-                textRun_ = Run::Blank;
+                ++p;
+            }
             break;
+        }
         case State::TagOpen:
-            if (c == '/') {
+            if (*p == '/') {
                 endTextRun(true);
                 state_ = State::EndTag;
             } else {
                 endTextRun(false);
                 ++nodes_;
-                state_ = c == '!' || c == '?' ? State::Special : State::StartTag;
+                state_ = *p == '!' || *p == '?' ? State::Special : State::StartTag;
             }
             afterStartTag_ = false;
+            previous_ = *p++;
             break;
         case State::StartTag:
-            if (c == '"' || c == '\'') {
-                quote_ = c;
-                state_ = State::Quoted;
-            } else if (c == '=') {
-                ++attributes_;
-            } else if (c == '>') {
-                afterStartTag_ = previous_ != '/';
-                state_ = State::Text;
+            for (; p < end && state_ == State::StartTag; ++p) {
+                const char c = *p;
+                if (c == '"' || c == '\'') {
+                    quote_ = c;
+                    state_ = State::Quoted;
+                } else if (c == '=') {
+                    ++attributes_;
+                } else if (c == '>') {
+                    afterStartTag_ = previous_ != '/';
+                    state_ = State::Text;
+                }
+                previous_ = c;
             }
             break;
         case State::Quoted:
-            if (c == quote_)
-                state_ = State::StartTag;
-            break;
         case State::EndTag:
-        case State::Special:
-            if (c == '>')
-                state_ = State::Text;
+        case State::Special: {
+            const char wanted = state_ == State::Quoted ? quote_ : '>';
+            const char *found = static_cast<const char *>(std::memchr(p, wanted, size_t(end - p)));
+            if (!found) {
+                p = end;
+                break;
+            }
+            state_ = state_ == State::Quoted ? State::StartTag : State::Text;
+            previous_ = wanted;
+            p = found + 1;
             break;
         }
-        previous_ = c;
+        }
     }
 }
 

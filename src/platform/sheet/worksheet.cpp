@@ -122,14 +122,25 @@ bool Worksheet::setCells(const std::vector<CellItem> &cells)
     for (const CellItem &c : cells)
         if (!InSheet(c.row, c.column))
             return false;
+    auto before = [](const CellItem &x, const CellItem &y) {
+        return x.row != y.row ? x.row < y.row : x.column < y.column;
+    };
+    // Files mostly give their cells in order, each place once: then each is appended.
+    bool inOrder = true;
+    for (std::size_t i = 1; i < cells.size() && inOrder; ++i)
+        inOrder = before(cells[i - 1], cells[i]);
+    if (inOrder) {
+        for (const CellItem &c : cells)
+            setValue(c.row, c.column, c.value);
+        return true;
+    }
     // The order of the cells, sorted by place and, for one place, by when they came: the last of a
     // place wins.
     std::vector<std::size_t> order(cells.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&cells](std::size_t a, std::size_t b) {
-        const CellItem &x = cells[a], &y = cells[b];
-        return x.row != y.row ? x.row < y.row : x.column != y.column ? x.column < y.column : a < b;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return before(cells[a], cells[b]) || (!before(cells[b], cells[a]) && a < b);
     });
     for (std::size_t k = 0; k < order.size(); ++k) {
         const CellItem &c = cells[order[k]];
