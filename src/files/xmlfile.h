@@ -15,8 +15,8 @@ class XmlCost;
 namespace velmora {
 
 // The largest 3.X file the program reads, and the most memory its document tree may take: the
-// file of a school of 1,000 classes with two weeks of 8 periods is about 30 MB and needs about
-// 150 MB of tree.
+// file of a school of 1,000 classes with two weeks of 8 periods is about 28 MB and needs about
+// 110 MB of tree.
 inline constexpr qint64 kMaxXmlFileBytes = qint64(128) << 20;
 inline constexpr qint64 kMaxXmlTreeBytes = qint64(384) << 20;
 

@@ -18,8 +18,6 @@ void setWhy(QString *why, const QString &text)
         *why = text;
 }
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // Opens path for reading without blocking (a FIFO with no writer would wait for one) and checks
 // what it is; -1 when it is not a regular file within the limit.
 int openChecked(const QString &path, qint64 maxBytes, FileCheck *check, QString *why, qint64 *size)
@@ -32,14 +30,14 @@ int openChecked(const QString &path, qint64 maxBytes, FileCheck *check, QString 
             setWhy(why, QStringLiteral("文件不存在"));
         } else {
             *check = FileCheck::Unreadable;
-            setWhy(why, errnoText(error));
+            setWhy(why, ErrorText(error));
         }
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         *check = FileCheck::Unreadable;
-        setWhy(why, errnoText(errno));
+        setWhy(why, ErrorText(errno));
         ::close(fd);
         return -1;
     }
@@ -61,6 +59,19 @@ int openChecked(const QString &path, qint64 maxBytes, FileCheck *check, QString 
 }
 
 } // namespace
+
+QString ErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("没有权限");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("磁盘已满");
+    case EROFS: return QStringLiteral("文件系统是只读的");
+    case ENAMETOOLONG: return QStringLiteral("文件名太长");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
 
 QString SizeText(qint64 bytes)
 {
@@ -99,7 +110,7 @@ FileCheck ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data
             continue;
         if (n < 0) {
             check = FileCheck::Unreadable;
-            setWhy(why, errnoText(errno));
+            setWhy(why, ErrorText(errno));
             break;
         }
         if (n == 0)

@@ -27,4 +27,8 @@ FileCheck CheckRegularFile(const QString &path, qint64 maxBytes, QString *why = 
 // "2 MB" style size for messages: whole megabytes when at least one.
 QString SizeText(qint64 bytes);
 
+// A system error number in words for the user: the common ones in Chinese, others as the system
+// words them.
+QString ErrorText(int error);
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "platform/safesave.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,8 +21,6 @@ namespace {
 constexpr int kMaxLinkDepth = 40;
 // Attempts at a free temporary name before giving up.
 constexpr int kTemporaryAttempts = 16;
-
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 bool fail(QString *why, const QString &text)
 {
@@ -86,9 +85,9 @@ QString reserveTemporary(const QString &folder, const QString &fileName, QString
             ::close(fd);
             return path;
         }
-        if (errno != EEXIST) {
+        if (const int error = errno; error != EEXIST) {
             fail(why, QStringLiteral("无法在文件夹“%1”中写入文件：%2")
-                          .arg(QDir::toNativeSeparators(folder), errnoText(errno)));
+                          .arg(QDir::toNativeSeparators(folder), ErrorText(error)));
             return {};
         }
     }
@@ -150,7 +149,7 @@ bool SaveReplacing(const QString &path, const FileProducer &produce, QString *wh
     if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
         const int error = errno;
         discard();
-        return fail(why, errnoText(error));
+        return fail(why, ErrorText(error));
     }
     syncPath(folder, O_RDONLY | O_DIRECTORY);
     return true;
