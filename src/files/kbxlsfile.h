@@ -78,9 +78,11 @@ QString KbXlsUnholdable();
 // they were, and why (when given) tells what the file system refused.
 bool SaveKbXls(const QString &FileName, QString *why = nullptr);
 
-// Reads the 2.X timetable workbook FileName into the model. A missing file, a workbook without
-// the marker or of another version, or one whose time grid is out of range is refused with a
-// message before the model is touched. After an open the move log is empty, the tree is rebuilt,
+// Reads the 2.X timetable workbook FileName into the model. A missing file, a file that cannot be
+// read as a workbook (a folder, a FIFO, too large, damaged: the reader's reason stands on the
+// message's second line), a workbook without the marker or of another version, one whose time grid
+// is out of range or whose system is larger than the model holds (SystemTooLarge, also on a second
+// line) is refused with a message before the model is touched. After an open the move log is empty, the tree is rebuilt,
 // CurFile is FileName and the recent-file list marks it.
 OpenResult OpenKbXls(const QString &FileName);
 

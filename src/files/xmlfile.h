@@ -37,7 +37,9 @@ QByteArray XmlFileText();
 
 // Reads FileName into the model, position by position over the lists it holds. A file that is not
 // a timetable file of this version, or whose time grid is out of range, is refused with a message
-// and changes nothing. After an open the move log is empty, the tree is rebuilt, CurFile is
+// and changes nothing; so is, with the reason on the message's second line, a path that is no
+// regular file, a file too large or of too many elements (XmlFileTooLarge), or one whose system is
+// larger than the model holds (SystemTooLarge). After an open the move log is empty, the tree is rebuilt, CurFile is
 // FileName and the recent-file list marks it.
 OpenResult OpenXML(const QString &FileName);
 
