@@ -238,7 +238,8 @@ void KBGrid::layOutBars()
 {
     const QSize control(PxToTwips(width()), PxToTwips(height()));
     const GridBars bars = LayOutBars(control, state_.weeks(),
-                                     QSize(state_.sheet.surfaceWidth, state_.sheet.surfaceHeight));
+                                     QSize(state_.sheet.surfaceWidth, state_.sheet.surfaceHeight),
+                                     PxToTwips(title_->sizeHint().height()));
     topBar_->setGeometry(px(bars.topBar));
     title_->setGeometry(px(bars.title));
     bottomBar_->setGeometry(px(bars.bottomBar));

@@ -104,4 +104,9 @@ TEST_F(GridWidget, ButtonsAndTitle)
     EXPECT_EQ(button("Command2_1")->text(), QStringLiteral("全部"));
     EXPECT_EQ(button("Command2_3")->text(), QStringLiteral("班级"));
     EXPECT_EQ(grid.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Fesko的课表"));
+
+    // The title's underline, its sign that it opens the pop-up timetable, is not cut off.
+    const QLabel *title = grid.findChild<QLabel *>(QStringLiteral("Label1"));
+    EXPECT_GE(title->height(), title->sizeHint().height());
+    EXPECT_LE(title->geometry().bottom(), title->parentWidget()->height() - 1);
 }
