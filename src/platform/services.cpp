@@ -2,6 +2,8 @@
 
 namespace velmora {
 
+QString Prompter::askText(const QString &, const QString &) { return QString(); }
+
 namespace {
 
 class QuietPrompter final : public Prompter {

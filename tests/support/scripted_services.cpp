@@ -22,7 +22,9 @@ void ScriptedServices::clear()
 {
     answers.clear();
     defaultAnswer = Answer::Yes;
+    textAnswers.clear();
     questions.clear();
+    textPrompts.clear();
     messages.clear();
     progressTexts.clear();
     progressCaptions.clear();
@@ -47,6 +49,12 @@ Answer ScriptedServices::askYesNo(const QString &text)
 
 Answer ScriptedServices::askYesNoCancel(const QString &text) { return next(text); }
 void ScriptedServices::showMessage(const QString &text) { messages << text; }
+
+QString ScriptedServices::askText(const QString &prompt, const QString &)
+{
+    textPrompts << prompt;
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
 void ScriptedServices::begin(const QString &caption)
 {
     progressCaptions << caption;
