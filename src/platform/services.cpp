@@ -2,8 +2,6 @@
 
 namespace velmora {
 
-QString Prompter::askText(const QString &, const QString &) { return QString(); }
-
 namespace {
 
 class QuietPrompter final : public Prompter {

@@ -17,9 +17,9 @@ public:
     virtual Answer askYesNo(const QString &text) = 0;
     virtual Answer askYesNoCancel(const QString &text) = 0;
     virtual void showMessage(const QString &text) = 0;
-    // An input box: the prompt, a text box holding defaultText, OK and Cancel. Returns the text as
-    // typed; Cancel returns "". Without a box to show, the answer is "".
-    virtual QString askText(const QString &prompt, const QString &defaultText);
+    // An input box titled with the application title: the text typed, "" after Cancel. Without a
+    // window the answer is always Cancel.
+    virtual QString inputBox(const QString & /*prompt*/, const QString & /*defaultText*/) { return QString(); }
 };
 
 // A progress window with one caption and one line of text.

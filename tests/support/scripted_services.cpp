@@ -22,9 +22,9 @@ void ScriptedServices::clear()
 {
     answers.clear();
     defaultAnswer = Answer::Yes;
-    textAnswers.clear();
+    inputs.clear();
     questions.clear();
-    textPrompts.clear();
+    inputPrompts.clear();
     messages.clear();
     progressTexts.clear();
     progressCaptions.clear();
@@ -50,10 +50,10 @@ Answer ScriptedServices::askYesNo(const QString &text)
 Answer ScriptedServices::askYesNoCancel(const QString &text) { return next(text); }
 void ScriptedServices::showMessage(const QString &text) { messages << text; }
 
-QString ScriptedServices::askText(const QString &prompt, const QString &)
+QString ScriptedServices::inputBox(const QString &prompt, const QString &defaultText)
 {
-    textPrompts << prompt;
-    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+    inputPrompts << prompt + QLatin1Char('|') + defaultText;
+    return inputs.isEmpty() ? QString() : inputs.takeFirst();
 }
 void ScriptedServices::begin(const QString &caption)
 {

@@ -40,13 +40,12 @@ void WidgetPrompter::showMessage(const QString &text)
     box.exec();
 }
 
-QString WidgetPrompter::askText(const QString &prompt, const QString &defaultText)
+QString WidgetPrompter::inputBox(const QString &prompt, const QString &defaultText)
 {
     QInputDialog box(owner());
     box.setWindowTitle(ApplicationTitle());
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
-    box.setInputMode(QInputDialog::TextInput);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -6,13 +6,13 @@ class QWidget;
 
 namespace velmora {
 
-// Questions, messages and input boxes as boxes titled with the application title, over the active window.
+// Questions and messages as message boxes titled with the application title, over the active window.
 class WidgetPrompter final : public Prompter {
 public:
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     void showMessage(const QString &text) override;
-    QString askText(const QString &prompt, const QString &defaultText) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
 };
 
 } // namespace velmora
