@@ -6,11 +6,13 @@
 #include "platform/widgets/yieldbudget.h"
 #include "shell/frmabout.h"
 #include "shell/startup.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -142,6 +144,21 @@ TEST(QorvinForm, LogsEveryStepBetweenTurns)
     const QScrollBar *bar = form.List1()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST(InputBox, GivesTheTextTypedOrNothingAfterCancel)
+{
+    WidgetPrompter prompter;
+    test::WhenModal<QInputDialog>([](QInputDialog &box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmora"));
+        EXPECT_EQ(box.labelText(), QStringLiteral("请输入新班的名字："));
+        EXPECT_EQ(box.textValue(), QStringLiteral("一班"));
+        box.setTextValue(QStringLiteral("三"));
+        box.accept();
+    });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QStringLiteral("三"));
+    test::WhenModal<QInputDialog>([](QInputDialog &box) { box.reject(); });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QString());
 }
 
 TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)

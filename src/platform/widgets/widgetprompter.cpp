@@ -3,6 +3,7 @@
 #include "platform/widgets/fileoption.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace velmora {
@@ -48,6 +49,15 @@ void WidgetPrompter::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner());
     box.exec();
+}
+
+QString WidgetPrompter::inputBox(const QString &prompt, const QString &defaultText)
+{
+    QInputDialog box(owner());
+    box.setWindowTitle(ApplicationTitle());
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace velmora
