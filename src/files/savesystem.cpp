@@ -2,6 +2,9 @@
 
 #include "files/kbxlsfile.h"
 #include "files/xmlfile.h"
+#include "platform/services.h"
+
+#include <exception>
 
 namespace velmora {
 
@@ -15,6 +18,22 @@ bool SaveSystem(const QString &FileName, QString *why)
     if (IsXmlFileName(FileName))
         return CloseXML(FileName, why);
     return SaveKbXls(FileName, why);
+}
+
+bool SaveSystemReported(const QString &FileName)
+{
+    bool saved = false;
+    QString why;
+    try {
+        saved = SaveSystem(FileName, &why);
+    } catch (const std::exception &) {
+        saved = false;
+    }
+    if (!saved) {
+        const QString failed = QStringLiteral("未知原因导致操作失败!");
+        prompter().showMessage(why.isEmpty() ? failed : failed + u'\n' + why);
+    }
+    return saved;
 }
 
 } // namespace velmora

@@ -12,4 +12,8 @@ bool IsXmlFileName(const QString &FileName);
 // could not be written; the caller reports it, with why (when the writer knows it) below.
 bool SaveSystem(const QString &FileName, QString *why = nullptr);
 
+// SaveSystem for the commands that save: a failure is reported as "未知原因导致操作失败!", with the
+// writer's reason on a line of its own when it knows one. True when the file was written.
+bool SaveSystemReported(const QString &FileName);
+
 } // namespace velmora

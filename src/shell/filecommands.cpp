@@ -61,20 +61,7 @@ bool KbMain::openTimetable(const QString &path)
     return result == OpenResult::Opened;
 }
 
-bool KbMain::saveTo(const QString &path)
-{
-    bool saved = false;
-    QString why;
-    try {
-        saved = SaveSystem(path, &why);
-    } catch (const std::exception &) {
-        saved = false;
-    }
-    // The writer's reason, when it knows one, on a line of its own.
-    if (!saved)
-        prompter().showMessage(why.isEmpty() ? kFailed : kFailed + u'\n' + why);
-    return saved;
-}
+bool KbMain::saveTo(const QString &path) { return SaveSystemReported(path); }
 
 // --- The commands -------------------------------------------------------------------------------
 

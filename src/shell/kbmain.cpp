@@ -7,6 +7,7 @@
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
+#include "shell/newsystemform.h"
 #include "shell/programfolder.h"
 #include "shell/treedialogs.h"
 #include "views/bankb.h"
@@ -192,6 +193,7 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setTreeHost(this);
     setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
     setQorvinRun([](RunWindow &window) { RunQorvin(window); });
+    setNewWizard([this](QWidget *owner) { NewSystemForm::showModal(owner, dialogs(), programFolder_); });
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/newsystemdata.h"
+
+#include <QString>
+
+#include <functional>
+
+// 完成 of the new-timetable wizard: the whole timetable system replaced by one built from the
+// wizard's working data, saved to the chosen location and shown in the main window's tree.
+
+namespace velmora {
+
+// The week count of the weeks box: a whole number from 1 to 4, 1 for anything else.
+qint16 WizardZouCount(const QString &weeksText);
+
+// The first weekday with a school period and the count of weekdays from it to the last such day;
+// false when the plan has no school period at all.
+bool WizardSchoolDays(const NewSystemData &data, qint16 &firstXq, qint16 &xqCount);
+
+// Replaces the timetable system by the new one (the move log emptied, CurFile the location). Every
+// class's timetable is empty and free for scheduling where the plan has school.
+void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location);
+
+// 完成: asks before replacing an existing file at the location (No: false, nothing changed, the
+// wizard stays); builds the new system, saves it through the save dispatch (a failure is reported,
+// the new system stays in memory) and rebuilds the main window's tree. beforeSave runs once the
+// system is built, before the save (the wizard closes there). True when the wizard closes.
+bool FinishNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location,
+                     const std::function<void()> &beforeSave = {});
+
+} // namespace velmora
