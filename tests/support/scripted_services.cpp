@@ -21,6 +21,8 @@ ScriptedServices::~ScriptedServices()
 void ScriptedServices::clear()
 {
     answers.clear();
+    textAnswers.clear();
+    textPrompts.clear();
     defaultAnswer = Answer::Yes;
     questions.clear();
     messages.clear();
@@ -47,6 +49,11 @@ Answer ScriptedServices::askYesNo(const QString &text)
 
 Answer ScriptedServices::askYesNoCancel(const QString &text) { return next(text); }
 void ScriptedServices::showMessage(const QString &text) { messages << text; }
+QString ScriptedServices::askText(const QString &prompt, const QString &defaultText)
+{
+    textPrompts << prompt + QLatin1Char('|') + defaultText;
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
 void ScriptedServices::begin(const QString &caption)
 {
     progressCaptions << caption;
@@ -83,6 +90,11 @@ void ScriptedServices::setNode(const QString &oldKey, const QString &newKey, con
 }
 
 void ScriptedServices::rebuild() { treeCalls << QStringLiteral("rebuild"); }
+
+void ScriptedServices::TreeView1Select(const QString &InTxt, const QString &Act)
+{
+    treeCalls << QStringLiteral("select %1 %2").arg(InTxt, Act);
+}
 
 ScriptedServices &services()
 {

@@ -19,11 +19,16 @@ public:
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Yes;
 
+    // Answers of the input boxes, in order; "" (a cancelled box) when used up. Each prompt is
+    // recorded with its default text as "prompt|default".
+    QStringList textAnswers;
+    QStringList textPrompts;
+
     QStringList questions;
     QStringList messages;
     QStringList progressTexts;
     QStringList progressCaptions;
-    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild"
+    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild", "select InTxt Act"
     int yields = 0;
     int progressOpen = 0;
 
@@ -32,6 +37,7 @@ public:
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     void showMessage(const QString &text) override;
+    QString askText(const QString &prompt, const QString &defaultText) override;
     void begin(const QString &caption) override;
     void setText(const QString &text) override;
     void end() override;
@@ -43,6 +49,7 @@ public:
                  int selectedImage) override;
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
+    void TreeView1Select(const QString &InTxt, const QString &Act) override;
 
 private:
     Answer next(const QString &text);

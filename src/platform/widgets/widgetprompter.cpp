@@ -1,6 +1,7 @@
 #include "platform/widgets/widgetprompter.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace velmora {
@@ -37,6 +38,13 @@ void WidgetPrompter::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner());
     box.exec();
+}
+
+QString WidgetPrompter::askText(const QString &prompt, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), ApplicationTitle(), prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
 }
 
 } // namespace velmora
