@@ -79,7 +79,7 @@ void SetClassRom::save() { SaveClassRom(shownIndex(), loadedName_, special_->tex
 
 void SetClassRom::newClicked()
 {
-    const QString answer = prompter().askText(QStringLiteral("请输入新教室的名称："), QString()).trimmed();
+    const QString answer = prompter().inputBox(QStringLiteral("请输入新教室的名称："), QString()).trimmed();
     if (answer.isEmpty())
         return;
     const int added = AddClassRom(answer, QString());
@@ -104,7 +104,7 @@ void SetClassRom::renameClicked()
 {
     if (shownIndex() < 0)
         return;
-    QString answer = prompter().askText(QStringLiteral("请输入教室的新名字："), loadedName_);
+    QString answer = prompter().inputBox(QStringLiteral("请输入教室的新名字："), loadedName_);
     if (answer.isEmpty())
         return;
     const int renamed = RenameClassRom(loadedName_, answer);

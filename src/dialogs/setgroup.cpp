@@ -6,6 +6,7 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
+#include "shell/helpform.h"
 #include "platform/services.h"
 
 #include <QGuiApplication>
@@ -184,7 +185,7 @@ void SetGroup::kindClicked()
 void SetGroup::newClicked()
 {
     const QString answer =
-        prompter().askText(QStringLiteral("请输入新科目或者组的名字（多个名字间用\"|\"分开）："), QString());
+        prompter().inputBox(QStringLiteral("请输入新科目或者组的名字（多个名字间用\"|\"分开）："), QString());
     for (const QString &name : NewGpNames(answer)) {
         const int index = AddGp(name, QString(), 0, true);
         if (index >= 0)
@@ -212,10 +213,7 @@ void SetGroup::renameClicked()
     name_->selectAll();
 }
 
-void SetGroup::Command9_Click()
-{
-    prompter().showMessage(SetGroupHelpText());
-}
+void SetGroup::Command9_Click() { HelpForm::ShowHelp(SetGroupHelpText()); }
 
 void SetGroup::editRequirement(QLineEdit *box)
 {

@@ -73,7 +73,7 @@ void SetLj::save()
 
 void SetLj::newClicked()
 {
-    const QString answer = prompter().askText(QStringLiteral("请输入新年级的名称："), QString()).trimmed();
+    const QString answer = prompter().inputBox(QStringLiteral("请输入新年级的名称："), QString()).trimmed();
     if (answer.isEmpty())
         return;
     const int added = AddLj(answer);
@@ -100,7 +100,7 @@ void SetLj::renameClicked()
 {
     if (shownIndex() < 0 || loadedName_.isEmpty())
         return;
-    const QString answer = prompter().askText(QStringLiteral("请输入新年级的名字："), loadedName_).trimmed();
+    const QString answer = prompter().inputBox(QStringLiteral("请输入新年级的名字："), loadedName_).trimmed();
     if (answer.isEmpty())
         return;
     const int renamed = RenameLj(loadedName_, answer, QString());

@@ -1,6 +1,7 @@
 #include "dialogs/settea.h"
 
 #include "dialogs/formlayout.h"
+#include "dialogs/newteacher.h"
 #include "dialogs/setkm.h"
 #include "grid/twips.h"
 #include "model/entities.h"
@@ -225,7 +226,17 @@ void SetTea::Command1_Click()
 
 void SetTea::newClicked()
 {
+    // NewTeaid keeps its value when the creation dialog closes without creating anyone; that
+    // opening then shows the teacher shown before it.
+    const qint16 before = NewTeacher::NewTeaid;
+    NewTeacher::NewTeaid = -1;
+    NewTeacher::showModal(nullptr);
+    const int created = NewTeacher::NewTeaid;
+    if (created < 0)
+        NewTeacher::NewTeaid = before;
     save();
+    if (created >= 0 && created < Sys().TeaList.size())
+        tea = created;
     LoadTea();
 }
 
@@ -247,7 +258,7 @@ void SetTea::renameClicked()
 {
     if (loadedName_.isEmpty() || shownIndex() < 0)
         return;
-    const QString answer = prompter().askText(QStringLiteral("请输入新教师的名字："), loadedName_).trimmed();
+    const QString answer = prompter().inputBox(QStringLiteral("请输入新教师的名字："), loadedName_).trimmed();
     if (answer.isEmpty())
         return;
     const int renamed = RenameTea(loadedName_, answer);

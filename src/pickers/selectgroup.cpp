@@ -1,5 +1,6 @@
 #include "pickers/selectgroup.h"
 
+#include "dialogs/newgp.h"
 #include "dialogs/propertydialogs.h"
 #include "grid/twips.h"
 #include "pickers/picturelist.h"
@@ -177,6 +178,7 @@ void SelectGroup::Menu_R_Cancel_Click()
 
 void SelectGroup::Menu_R_New_Click()
 {
+    NewGp::showModal(nullptr);
     FillGpList();
 }
 

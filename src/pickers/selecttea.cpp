@@ -1,5 +1,6 @@
 #include "pickers/selecttea.h"
 
+#include "dialogs/newteacher.h"
 #include "grid/twips.h"
 #include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
@@ -166,6 +167,7 @@ void SelectTea::Menu_R_Select_Click()
 
 void SelectTea::newTeachers()
 {
+    NewTeacher::showModal(nullptr);
     FillTeaList();
 }
 

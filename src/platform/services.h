@@ -17,14 +17,9 @@ public:
     virtual Answer askYesNo(const QString &text) = 0;
     virtual Answer askYesNoCancel(const QString &text) = 0;
     virtual void showMessage(const QString &text) = 0;
-    // An input box titled with the application title: the text typed, or "" when it was cancelled
-    // (callers treat both alike). Without a window to ask in, the answer is "".
-    virtual QString askText(const QString &prompt, const QString &defaultText)
-    {
-        Q_UNUSED(prompt);
-        Q_UNUSED(defaultText);
-        return QString();
-    }
+    // An input box titled with the application title: the text typed, "" after Cancel. Without a
+    // window the answer is always Cancel.
+    virtual QString inputBox(const QString & /*prompt*/, const QString & /*defaultText*/) { return QString(); }
 };
 
 // A progress window with one caption and one line of text.
@@ -59,11 +54,7 @@ public:
     // hides the views and shows the logo.
     virtual void rebuild() = 0;
     // Selects the node Act & InTxt, when there is one.
-    virtual void TreeView1Select(const QString &InTxt, const QString &Act)
-    {
-        Q_UNUSED(InTxt);
-        Q_UNUSED(Act);
-    }
+    virtual void TreeView1Select(const QString & /*InTxt*/, const QString & /*Act*/) {}
 };
 
 Prompter &prompter();

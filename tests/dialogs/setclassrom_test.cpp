@@ -140,9 +140,9 @@ TEST_F(RoomDialog, NewAndRenameAskForTheName)
     dialog.Crom = 0;
     dialog.load();
     dialog.capacityBox()->setText(QStringLiteral("6"));
-    services().textAnswers = {QStringLiteral(" 舞蹈室 "), QStringLiteral("琴房"), QString()};
+    services().inputs = {QStringLiteral(" 舞蹈室 "), QStringLiteral("琴房"), QString()};
     dialog.newButton()->click();
-    EXPECT_EQ(services().textPrompts.value(0), QStringLiteral("请输入新教室的名称：|"));
+    EXPECT_EQ(services().inputPrompts.value(0), QStringLiteral("请输入新教室的名称：|"));
     EXPECT_EQ(dialog.Crom, 3);
     EXPECT_EQ(Sys().ClassRomList[3].name, QStringLiteral("舞蹈室"));
     EXPECT_EQ(Sys().ClassRomList[0].banCount, 0) << "unsaved edits are dropped";
@@ -154,11 +154,11 @@ TEST_F(RoomDialog, NewAndRenameAskForTheName)
 
     dialog.Crom = 0;
     dialog.load();
-    services().textAnswers = {QStringLiteral("琴房"), kLab, QStringLiteral("  "), QStringLiteral(" 机房 ")};
+    services().inputs = {QStringLiteral("琴房"), kLab, QStringLiteral("  "), QStringLiteral(" 机房 ")};
     for (int i = 0; i < 3; ++i)
         dialog.renameButton()->click();
     EXPECT_EQ(Sys().ClassRomList[0].name, kLab) << "another room's name, its own or blanks change nothing";
-    EXPECT_EQ(services().textPrompts.value(3), QStringLiteral("请输入教室的新名字：|微机室"));
+    EXPECT_EQ(services().inputPrompts.value(3), QStringLiteral("请输入教室的新名字：|微机室"));
     dialog.renameButton()->click();
     EXPECT_EQ(Sys().ClassRomList[0].name, QStringLiteral("机房"));
     EXPECT_EQ(Sys().ClassRomList[0].py, QStringLiteral("jf"));

@@ -7,6 +7,7 @@
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
 #include "pickers/tsgrid.h"
+#include "shell/helpform.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
@@ -157,9 +158,9 @@ TEST_F(SubjectGroupDialog, NewAddsEachNamedSubjectAndShowsTheLast)
     SetGroup dialog;
     dialog.gp = 0;
     dialog.load();
-    services().textAnswers = {QStringLiteral(" 体育| 美术 |"), QStringLiteral("  "), kMaths};
+    services().inputs = {QStringLiteral(" 体育| 美术 |"), QStringLiteral("  "), kMaths};
     dialog.newButton()->click();
-    EXPECT_EQ(services().textPrompts.value(0), QStringLiteral("请输入新科目或者组的名字（多个名字间用\"|\"分开）：|"));
+    EXPECT_EQ(services().inputPrompts.value(0), QStringLiteral("请输入新科目或者组的名字（多个名字间用\"|\"分开）：|"));
     const QList<SubjectGroup> &groups = Sys().GpList;
     ASSERT_EQ(groups.size(), 6);
     EXPECT_EQ(groups[4].name, QStringLiteral("体育"));
@@ -262,6 +263,15 @@ TEST_F(SubjectGroupDialog, TheRequirementBoxesOpenTheSlotGrid)
 
 TEST_F(SubjectGroupDialog, HelpShowsTheSixLines)
 {
+    SetGroup dialog;
+    QString shown;
+    test::WhenModal<HelpForm>([&](HelpForm &help) {
+        shown = help.text();
+        help.close();
+    });
+    dialog.helpButton()->click();
+    EXPECT_EQ(shown, SetGroupHelpText());
+
     const QStringList lines = SetGroupHelpText().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("    “科目/组”是Qorvin系统2.0版中引入的一个新概念")));

@@ -55,7 +55,7 @@ TEST_F(GradeDialog, LoadsTheGradeWithItsClassesAndHeadTeachers)
     dialog.deleteButton()->click();
     dialog.renameButton()->click();
     EXPECT_EQ(Sys().LjList.size(), 2);
-    EXPECT_TRUE(services().textPrompts.isEmpty());
+    EXPECT_TRUE(services().inputPrompts.isEmpty());
 }
 
 TEST_F(GradeDialog, NewAddsTheGradeWithItsSuffixAndShortName)
@@ -63,9 +63,9 @@ TEST_F(GradeDialog, NewAddsTheGradeWithItsSuffixAndShortName)
     SetLj dialog;
     dialog.lj = 0;
     dialog.load();
-    services().textAnswers = {QStringLiteral(" 高一 "), kGrade2, QString()};
+    services().inputs = {QStringLiteral(" 高一 "), kGrade2, QString()};
     dialog.newButton()->click();
-    EXPECT_EQ(services().textPrompts.value(0), QStringLiteral("请输入新年级的名称：|"));
+    EXPECT_EQ(services().inputPrompts.value(0), QStringLiteral("请输入新年级的名称：|"));
     ASSERT_EQ(Sys().LjList.size(), 3);
     EXPECT_EQ(Sys().LjList[2].name, QStringLiteral("高一级"));
     EXPECT_EQ(Sys().LjList[2].shortName, QStringLiteral("高一."));
@@ -88,7 +88,7 @@ TEST_F(GradeDialog, NewInASystemWithoutGradesKeepsTheNewName)
     dialog.lj = 0;
     dialog.load();
     EXPECT_EQ(dialog.nameBox()->text(), QString());
-    services().textAnswers = {QStringLiteral("高一")};
+    services().inputs = {QStringLiteral("高一")};
     dialog.newButton()->click();
     ASSERT_EQ(Sys().LjList.size(), 1);
     EXPECT_EQ(Sys().LjList[0].name, QStringLiteral("高一级"));
@@ -141,11 +141,11 @@ TEST_F(GradeDialog, RenameActsAtOnceAndKeepsTheShortName)
     dialog.lj = 0;
     dialog.load();
     dialog.shortBox()->setText(QStringLiteral("x"));
-    services().textAnswers = {kGrade2, QStringLiteral(" 初一 ")};
+    services().inputs = {kGrade2, QStringLiteral(" 初一 ")};
     dialog.renameButton()->click();
     EXPECT_EQ(Sys().LjList[0].name, kGrade1);
     dialog.renameButton()->click();
-    EXPECT_EQ(services().textPrompts.value(1), QStringLiteral("请输入新年级的名字：|一年级"));
+    EXPECT_EQ(services().inputPrompts.value(1), QStringLiteral("请输入新年级的名字：|一年级"));
     EXPECT_EQ(Sys().LjList[0].name, QStringLiteral("初一级"));
     EXPECT_EQ(Sys().LjList[0].shortName, QStringLiteral("一."));
     EXPECT_EQ(Sys().BanList[1].lj, QStringLiteral("初一级"));

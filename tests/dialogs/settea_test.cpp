@@ -1,5 +1,6 @@
 #include "dialogs/settea.h"
 
+#include "dialogs/newteacher.h"
 #include "dialogs/savetea.h"
 #include "dialogs/setkm.h"
 #include "model/cellwrites.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -398,7 +400,7 @@ TEST_F(TeacherDialog, ABlankRecordNeverTouchesClassSubjects)
     ASSERT_EQ(Sys().TeaList.size(), 5);
     EXPECT_EQ(Sys().TeaList[4].name, QString());
     EXPECT_EQ(FindTea(QStringLiteral("Zed")), -1);
-    EXPECT_TRUE(services().textPrompts.isEmpty());
+    EXPECT_TRUE(services().inputPrompts.isEmpty());
 }
 
 TEST_F(TeacherDialog, RenameAsksForTheNameAndActsAtOnce)
@@ -407,9 +409,9 @@ TEST_F(TeacherDialog, RenameAsksForTheNameAndActsAtOnce)
     dialog.tea = 1;
     dialog.load();
     dialog.groupBox()->setText(QStringLiteral("未保存"));
-    services().textAnswers = {QStringLiteral(" 王老师 "), kOdrin, QStringLiteral("  ")};
+    services().inputs = {QStringLiteral(" 王老师 "), kOdrin, QStringLiteral("  ")};
     dialog.renameButton()->click();
-    EXPECT_EQ(services().textPrompts.value(0), QStringLiteral("请输入新教师的名字：|Wemba"));
+    EXPECT_EQ(services().inputPrompts.value(0), QStringLiteral("请输入新教师的名字：|Wemba"));
     EXPECT_EQ(Sys().TeaList[1].name, QStringLiteral("王老师"));
     EXPECT_EQ(dialog.nameBox()->text(), QStringLiteral("王老师"));
     EXPECT_EQ(dialog.pyBox()->text(), QStringLiteral("wls"));
@@ -450,6 +452,30 @@ TEST_F(TeacherDialog, SavesOnlyIntoTheTeacherItLoaded)
     past.tea = 9;
     past.load();
     EXPECT_EQ(past.nameBox()->text(), kFesko);
+}
+
+TEST_F(TeacherDialog, NewSavesTheShownTeacherAndShowsTheLastCreated)
+{
+    SetTea dialog;
+    dialog.tea = 1;
+    dialog.load();
+    dialog.groupBox()->setText(QStringLiteral("数学组"));
+    test::WhenModal<NewTeacher>([](NewTeacher &d) {
+        d.nameBox()->setPlainText(QStringLiteral("张三|李四"));
+        d.createButton()->click();
+    });
+    dialog.newButton()->click();
+    EXPECT_EQ(Sys().TeaList[1].gps, QStringLiteral("数学组"));
+    EXPECT_EQ(dialog.tea, 5);
+    EXPECT_EQ(dialog.nameBox()->text(), QStringLiteral("李四"));
+
+    // Closed without creating anyone: the teacher shown stays, and so does NewTeaid.
+    dialog.tea = 2;
+    dialog.load();
+    test::WhenModal<NewTeacher>([](NewTeacher &d) { d.reject(); });
+    dialog.newButton()->click();
+    EXPECT_EQ(dialog.nameBox()->text(), kFesko);
+    EXPECT_EQ(NewTeacher::NewTeaid, 5);
 }
 
 TEST_F(TeacherDialog, Screenshot)

@@ -1,5 +1,6 @@
 #include "pickers/selectgroup.h"
 
+#include "dialogs/newgp.h"
 #include "dialogs/setgroup.h"
 #include "model/entities.h"
 #include "model/slots.h"
@@ -156,6 +157,21 @@ TEST_F(GroupPicker, TheMenuActsOnTheEntryUnderThePointer)
     picker.Menu_R_Del_Click();
     EXPECT_EQ(FindGp(QStringLiteral("语文组")), -1);
     EXPECT_EQ(texts(picker.ListView1(), false), QStringList{QStringLiteral("年级组")});
+}
+
+TEST_F(GroupPicker, NewGroupsJoinTheList)
+{
+    picker.GpTxt = QStringLiteral("班主任");
+    picker.load();
+    release(QStringLiteral("语文组"), Qt::LeftButton);
+    test::WhenModal<NewGp>([](NewGp &d) {
+        d.nameBox()->setText(QStringLiteral("数学组|英语组"));
+        d.createButton()->click();
+    });
+    picker.Menu_R_New_Click();
+    EXPECT_EQ(texts(picker.ListView1(), false), QStringList({"语文组", "班主任", "数学组", "英语组"}));
+    EXPECT_EQ(picker.Text1()->text(), QStringLiteral("班主任"));
+    EXPECT_EQ(texts(picker.ListView1(), true), QStringList{QStringLiteral("班主任")});
 }
 
 TEST_F(GroupPicker, Screenshot)

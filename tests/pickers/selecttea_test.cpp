@@ -1,5 +1,7 @@
 #include "pickers/selecttea.h"
 
+#include "dialogs/newteacher.h"
+
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -151,6 +154,22 @@ TEST_F(TeacherChoicePicker, TypingThePinyinCodeSelectsATeacher)
 
     picker.okButton()->click();
     EXPECT_EQ(picker.teaString, QStringLiteral("Odrin")) << "确定 returns the text box, not the highlight";
+}
+
+TEST_F(TeacherChoicePicker, NewTeachersJoinTheListAndTheChoiceStartsAgain)
+{
+    picker.teaString = QStringLiteral("Odrin");
+    picker.load();
+    click(picker, QStringLiteral("Fesko"));
+    test::WhenModal<NewTeacher>([](NewTeacher &d) {
+        d.nameBox()->setPlainText(QStringLiteral("张三"));
+        d.createButton()->click();
+    });
+    picker.newButton()->click();
+    EXPECT_EQ(picker.ListView1()->count(), 5);
+    EXPECT_EQ(picker.ListView1()->item(4)->text(), QStringLiteral("张三"));
+    EXPECT_EQ(selected(picker.ListView1()), QStringList{QStringLiteral("Odrin")});
+    EXPECT_EQ(picker.Text1()->text(), QStringLiteral("Odrin"));
 }
 
 TEST_F(TeacherChoicePicker, WithoutTeachersTheListShowsTheBlankRecord)

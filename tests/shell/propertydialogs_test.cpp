@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace velmora;
 using test::MainWindowTest;
 
@@ -28,6 +30,13 @@ Dialog *shownDialog()
         if (auto *d = qobject_cast<Dialog *>(w); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+template <typename Dialog>
+QString shownName()
+{
+    const Dialog *d = shownDialog<Dialog>();
+    return d ? d->nameBox()->text() : QStringLiteral("(not shown)");
 }
 
 // The Data menu and the toolbar open each dialog modeless, owned by the main window, on the entity
@@ -95,6 +104,25 @@ TEST_F(MainWindowTest, ARequestWhileOpenSavesTheShownEntityFirst)
     EXPECT_EQ(Sys().GpList[1].teaTs, QStringLiteral("1"));
     EXPECT_EQ(group->nameBox()->text(), QStringLiteral("音乐"));
     group->cancelButton()->click();
+}
+
+// The tree's 设置 on a node shows that node's entity.
+TEST_F(MainWindowTest, TheTreeMenuShowsTheNodesEntity)
+{
+    const struct {
+        const char *key;
+        std::function<QString()> shown;
+    } cases[] = {
+        {"SteFesko", shownName<SetTea>},
+        {"Mlj一年级", shownName<SetLj>},
+        {"Sjs微机室", shownName<SetClassRom>},
+        {"Sgp音乐", shownName<SetGroup>},
+    };
+    for (const auto &c : cases) {
+        main->SelKey = QString::fromUtf8(c.key);
+        main->Menu_R_Set_Click();
+        EXPECT_EQ(c.shown(), QString::fromUtf8(c.key).mid(3)) << c.key;
+    }
 }
 
 } // namespace

@@ -21,10 +21,10 @@ ScriptedServices::~ScriptedServices()
 void ScriptedServices::clear()
 {
     answers.clear();
-    textAnswers.clear();
-    textPrompts.clear();
     defaultAnswer = Answer::Yes;
+    inputs.clear();
     questions.clear();
+    inputPrompts.clear();
     messages.clear();
     progressTexts.clear();
     progressCaptions.clear();
@@ -49,10 +49,11 @@ Answer ScriptedServices::askYesNo(const QString &text)
 
 Answer ScriptedServices::askYesNoCancel(const QString &text) { return next(text); }
 void ScriptedServices::showMessage(const QString &text) { messages << text; }
-QString ScriptedServices::askText(const QString &prompt, const QString &defaultText)
+
+QString ScriptedServices::inputBox(const QString &prompt, const QString &defaultText)
 {
-    textPrompts << prompt + QLatin1Char('|') + defaultText;
-    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+    inputPrompts << prompt + QLatin1Char('|') + defaultText;
+    return inputs.isEmpty() ? QString() : inputs.takeFirst();
 }
 void ScriptedServices::begin(const QString &caption)
 {

@@ -19,12 +19,11 @@ public:
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Yes;
 
-    // Answers of the input boxes, in order; "" (a cancelled box) when used up. Each prompt is
-    // recorded with its default text as "prompt|default".
-    QStringList textAnswers;
-    QStringList textPrompts;
+    // Texts typed into the next input boxes, in order; when used up, an input box is cancelled ("").
+    QStringList inputs;
 
     QStringList questions;
+    QStringList inputPrompts;
     QStringList messages;
     QStringList progressTexts;
     QStringList progressCaptions;
@@ -37,7 +36,7 @@ public:
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     void showMessage(const QString &text) override;
-    QString askText(const QString &prompt, const QString &defaultText) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
     void begin(const QString &caption) override;
     void setText(const QString &text) override;
     void end() override;

@@ -40,11 +40,13 @@ void WidgetPrompter::showMessage(const QString &text)
     box.exec();
 }
 
-QString WidgetPrompter::askText(const QString &prompt, const QString &defaultText)
+QString WidgetPrompter::inputBox(const QString &prompt, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner(), ApplicationTitle(), prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(owner());
+    box.setWindowTitle(ApplicationTitle());
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace velmora

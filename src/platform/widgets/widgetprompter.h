@@ -12,7 +12,7 @@ public:
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     void showMessage(const QString &text) override;
-    QString askText(const QString &prompt, const QString &defaultText) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
 };
 
 } // namespace velmora
