@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -106,6 +107,21 @@ TEST_F(TeacherChoicePicker, SeveralTeachersAreChosenWithCtrlInListOrder)
     picker.resetButton()->click();
     EXPECT_EQ(selected(picker.ListView1()), QStringList{QStringLiteral("Yunda")});
     EXPECT_EQ(picker.Text1()->text(), QStringLiteral("Yunda"));
+}
+
+TEST_F(TeacherChoicePicker, ADoubleClickOffersToChooseTheSelection)
+{
+    picker.teaString = QStringLiteral("Yunda|外人");
+    picker.load();
+    QListWidget *list = picker.ListView1();
+    const QPoint pos = list->visualItemRect(itemNamed(list, QStringLiteral("Wemba"))).center();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    QApplication::processEvents();
+    EXPECT_TRUE(picker.Menu_R()->isVisible());
+    picker.Menu_R()->hide();
+    picker.Menu_R_Select_Click();
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.teaString, QStringLiteral("Wemba"));
 }
 
 TEST_F(TeacherChoicePicker, InSingleChoiceAClickReturnsTheTeacher)
