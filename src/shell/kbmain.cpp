@@ -4,6 +4,7 @@
 #include "engine/qorvin.h"
 #include "model/reclog.h"
 #include "files/checkmenufile.h"
+#include "grid/kbgrid.h"
 #include "grid/resizer.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
@@ -188,6 +189,9 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     logHandler_ = RecLog().addValueChangeHandler([this](int value) { RQv_ValueChange(value); });
     setView(ViewSlot::Ban, new BanKB);
     setView(ViewSlot::Tea, new TeaKB);
+    // The teacher grid's 设置 shows the teacher dialog modal on its teacher; the class grid's waits
+    // for the class dialog.
+    view(ViewSlot::Tea)->grid()->setSettingsHandler([](bool, int tea) { ShowSetTea(nullptr, tea, true); });
     showLogo();
     updateCommandStates();
     setTreeHost(this);

@@ -4,9 +4,11 @@
 #include "dialogs/setgroup.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
+#include "grid/kbgrid.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
+#include "views/kbview.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
 
@@ -123,6 +125,27 @@ TEST_F(MainWindowTest, TheTreeMenuShowsTheNodesEntity)
         main->Menu_R_Set_Click();
         EXPECT_EQ(c.shown(), QString::fromUtf8(c.key).mid(3)) << c.key;
     }
+}
+
+// A teacher's timetable opens the teacher dialog modal on its teacher from its 设置 button; the
+// class timetable's button waits for the class dialog.
+TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
+{
+    main->showView(ViewSlot::Tea, QStringLiteral("SteFesko"));
+    KBGrid *grid = main->view(ViewSlot::Tea)->grid();
+    int shown = -1;
+    test::WhenModal<SetTea>([&](SetTea &d) {
+        shown = d.tea;
+        d.groupBox()->setText(QStringLiteral("音乐组"));
+        d.okButton()->click();
+    });
+    grid->clickModeButton(5);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Sys().TeaList[2].gps, QStringLiteral("音乐组"));
+
+    main->showView(ViewSlot::Ban, QStringLiteral("Sba一年级一班"));
+    test::NoModal none;
+    main->view(ViewSlot::Ban)->grid()->clickModeButton(5);
 }
 
 } // namespace
