@@ -60,9 +60,9 @@ KBTS::KBTS(QWidget *parent) : QWidget(parent)
     title_->setFont(songti(true, true));
     setColour(title_, Qt::blue);
     title_->setToolTip(QStringLiteral("可以在这里击左键或者右键"));
-    // The title's design text, shown until the first redraw that has a class (a teacher view leaves
-    // its panel alone until a lesson is clicked). It names no class, so its link does nothing.
-    title_->setText(QStringLiteral("星期三第13节"));
+    // Until a class's slot is shown the title names none: the teacher and grade views leave their
+    // panel alone until a lesson is clicked, and a text naming a slot the timetable does not have
+    // would read as one. With no class named, the title's link does nothing.
     title_->installEventFilter(this);
 
     struct Head {
