@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QWidget>
 
 #include <cmath>
 
@@ -23,6 +24,12 @@ inline int TwipsToPx(int twips)
 inline int PxToTwips(double px)
 {
     return static_cast<int>(std::lround(px * kTwipsPerPixel));
+}
+
+// Places a widget at a position and size given in twips.
+inline void PlaceTwips(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
 }
 
 // Painting scale: every edge is snapped to a whole device pixel, so that lines and cell frames

@@ -70,6 +70,19 @@ QPixmap drawPicture(KmPicture picture)
 
 } // namespace
 
+void SetUpPictureList(QListWidget *list)
+{
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(kPictureSize, kPictureSize));
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setWrapping(true);
+    list->setWordWrap(true);
+    list->setGridSize(QSize(px(1200), px(900)));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setDragEnabled(false);
+}
+
 CellPicker::CellPicker(int widthTwips, int heightTwips, int labelTop, int listTop, QWidget *parent)
     : QDialog(parent), listTop_(listTop)
 {
@@ -80,15 +93,7 @@ CellPicker::CellPicker(int widthTwips, int heightTwips, int labelTop, int listTo
     label1_->setGeometry(px(120), px(labelTop), px(4815), px(255));
 
     list_ = new QListWidget(this);
-    list_->setViewMode(QListView::IconMode);
-    list_->setIconSize(QSize(kPictureSize, kPictureSize));
-    list_->setMovement(QListView::Static);
-    list_->setResizeMode(QListView::Adjust);
-    list_->setWrapping(true);
-    list_->setWordWrap(true);
-    list_->setGridSize(QSize(px(1200), px(900)));
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setDragEnabled(false);
+    SetUpPictureList(list_);
     list_->setMouseTracking(true);
     list_->viewport()->setMouseTracking(true);
     list_->viewport()->installEventFilter(this);

@@ -269,7 +269,7 @@ void KbMain::createMenus()
     unavailable(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")));
     unavailable(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")));
     data->addSeparator();
-    unavailable(addCommand(data, QStringLiteral("Menu_D_System"), QStringLiteral("系统设置")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_System"), QStringLiteral("系统设置")), &KbMain::Menu_D_System_Click);
 
     QMenu *look = bar->addMenu(QStringLiteral("查看(&V)"));
     look->setObjectName(QStringLiteral("Menu_Look"));
@@ -316,9 +316,9 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The property dialogs, the settings and the merged-class editor are not part of the program yet,
-    // nor is the scheduling run until it is set.
-    for (int number : {3, 4, 5, 6, 7, 8, 11, 12})
+    // The property dialogs and the merged-class editor are not part of the program yet, nor is the
+    // scheduling run until it is set.
+    for (int number : {3, 4, 5, 6, 7, 11, 12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -576,11 +576,17 @@ void KbMain::rebuild()
     addNode(QString(), QStringLiteral("Mgp"), QStringLiteral("教学组"), 5, 5);
     for (const SubjectGroup &g : s.GpList)
         Treeview1Add(g.name, QStringLiteral("Sgp"), QStringLiteral("Mgp"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral("--[") + s.SchoolName + QStringLiteral("--") + s.KbName
-                   + QStringLiteral("]"));
+    updateCaption();
     CleaScr();
     tree_->repaint();
     showLogo();
+}
+
+void KbMain::updateCaption()
+{
+    const TimetableSystem &s = Sys();
+    setWindowTitle(ApplicationTitle() + QStringLiteral("--[") + s.SchoolName + QStringLiteral("--") + s.KbName
+                   + QStringLiteral("]"));
 }
 
 bool KbMain::eventFilter(QObject *watched, QEvent *event)
@@ -625,6 +631,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
     switch (button) {
     case 1: Menu_F_Open_Click(); break;
     case 2: Menu_F_Save_Click(); break;
+    case 8: Menu_D_System_Click(); break;
     case 9:
         RecLog().MovePre(0);
         redrawSelected();

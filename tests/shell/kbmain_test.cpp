@@ -23,6 +23,7 @@
 
 using namespace velmora;
 using test::MainWindowTest;
+using test::RecordingView;
 using test::treeLines;
 
 namespace {
@@ -47,19 +48,6 @@ QStringList captions(const QMenu *menu)
     }
     return out;
 }
-
-// A view that remembers what it was asked to show.
-class RecordingView final : public KbView {
-public:
-    RecordingView() : KbView(4215, 3000, 2000, 900, nullptr) {}
-    int rewrites = 0;
-    QString shown;
-    void ReWrite() override
-    {
-        ++rewrites;
-        shown = czStr;
-    }
-};
 
 void clickNode(KbMain &main, const QString &key, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -126,8 +114,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
                                      "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km",
-                                     "Menu_D_System", "Menu_L_AllKB", "Menu_L_TeaKB", "Menu_L_BanKb", "3", "4", "5",
-                                     "6", "7", "8", "9", "10", "11"}))
+                                     "Menu_L_AllKB", "Menu_L_TeaKB", "Menu_L_BanKb", "3", "4", "5", "6", "7", "9",
+                                     "10", "11"}))
         << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_D_Lj")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Lj"))->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "shell/filedialogs.h"
 #include "shell/kbmain.h"
+#include "views/kbview.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +37,19 @@ protected:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<KbMain> main;
+};
+
+// A view that remembers what it was asked to show.
+class RecordingView final : public KbView {
+public:
+    RecordingView() : KbView(4215, 3000, 2000, 900, nullptr) {}
+    int rewrites = 0;
+    QString shown;
+    void ReWrite() override
+    {
+        ++rewrites;
+        shown = czStr;
+    }
 };
 
 // The tree as lines "key|text", depth-first, children indented by one blank per level.
