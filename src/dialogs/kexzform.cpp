@@ -24,7 +24,8 @@ constexpr int kPeriodLeft = 60;
 KeXZForm::KeXZForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("设置每一节课的性质"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     grid_ = LoadSlotKinds();
     const TimetableSystem &s = Sys();
 

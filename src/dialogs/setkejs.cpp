@@ -33,7 +33,8 @@ QStringList SplitJsStr(const QString &JsStr)
 SetKeJs::SetKeJs(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("设置课性质"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     // A little wider than the form's design (4635 twips), so that both half-days have room in the
     // program's font; the caption and the borders are the window system's.
     setFixedSize(TwipsToPx(4800), TwipsToPx(1755));

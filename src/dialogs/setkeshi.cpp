@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace velmora {
@@ -30,7 +31,8 @@ int columnLeft(int i) { return i == 0 ? kColumnLeft : kColumnLeft + kFirstColumn
 SetKeShi::SetKeShi(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("课时和连堂设置"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     // The caption and the borders are the window system's.
     setFixedSize(TwipsToPx(kWidth - 90), TwipsToPx(3810));
 
@@ -87,9 +89,21 @@ SetKeShi::SetKeShi(QWidget *parent) : QDialog(parent)
     connect(ok_, &QPushButton::clicked, this, &SetKeShi::save);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(compute_, &QPushButton::clicked, this, &SetKeShi::compute);
+    // The help pop-up comes with the tree commands; until then the button has nothing to show.
+    help_->setEnabled(false);
 
     generation_ = Sys().generation;
     LoadKsTable();
+}
+
+// Centred on the screen, not on the settings dialog that owns it.
+void SetKeShi::showEvent(QShowEvent *event)
+{
+    if (!placed_ && screen()) {
+        move(screen()->availableGeometry().center() - frameGeometry().center() + pos());
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
 }
 
 void SetKeShi::LoadKsTable()

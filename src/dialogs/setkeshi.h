@@ -36,6 +36,9 @@ public:
     QPushButton *Command3() const { return compute_; }
     QPushButton *Command4() const { return help_; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void save();
     void compute();
@@ -43,6 +46,7 @@ private:
 
     KsTable table_;
     int shownRow_ = 1;
+    bool placed_ = false;
     quint32 generation_ = 0;
     QLabel *label2_ = nullptr;
     QList<QLineEdit *> boxes_;

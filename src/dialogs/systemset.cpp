@@ -68,7 +68,8 @@ constexpr int kPrintFrames = 4;
 SystemSet::SystemSet(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("系统设置"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
     // The caption and the borders are the window system's.
     setFixedSize(TwipsToPx(kWidth - 90), TwipsToPx(kButtonTop + 375 + 120));
 
