@@ -1,5 +1,6 @@
 #include "dialogs/kexzform.h"
 
+#include "dialogs/dialogframe.h"
 #include "grid/twips.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
@@ -24,8 +25,6 @@ constexpr int kPeriodLeft = 60;
 KeXZForm::KeXZForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("设置每一节课的性质"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     grid_ = LoadSlotKinds();
     const TimetableSystem &s = Sys();
 
@@ -71,7 +70,7 @@ KeXZForm::KeXZForm(QWidget *parent) : QDialog(parent)
     connect(ok_, &QPushButton::clicked, this, &KeXZForm::save);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     // The layout's height counts the caption and the borders, which the window system adds here.
-    setFixedSize(TwipsToPx(kWidth - 90), TwipsToPx(pictureHeight + 30 + kButtonHeight + 180));
+    SetFixedDialogFrame(this, kWidth - 90, pictureHeight + 30 + kButtonHeight + 180);
 }
 
 void KeXZForm::showCaptions()

@@ -2,6 +2,7 @@
 
 #include "dialogs/presetgridlayout.h"
 #include "dialogs/systemsettings.h"
+#include "dialogs/dialogframe.h"
 #include "grid/twips.h"
 #include "model/timetablesystem.h"
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/systemsettings.h"
 #include "grid/songti.h"
+#include "dialogs/dialogframe.h"
 #include "grid/twips.h"
 #include "model/timetablesystem.h"
 
@@ -33,11 +34,9 @@ QStringList SplitJsStr(const QString &JsStr)
 SetKeJs::SetKeJs(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("设置课性质"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     // A little wider than the form's design (4635 twips), so that both half-days have room in the
     // program's font; the caption and the borders are the window system's.
-    setFixedSize(TwipsToPx(4800), TwipsToPx(1755));
+    SetFixedDialogFrame(this, 4800, 1755);
 
     PlaceTwips(new QLabel(QStringLiteral("名称："), this), 240, 300, 615, 255);
     name_ = new QLineEdit(this);

@@ -1,10 +1,13 @@
 #include "dialogs/setkeshi.h"
 
 #include "dialogs/reportlist.h"
+#include "dialogs/settingshelp.h"
+#include "dialogs/dialogframe.h"
 #include "grid/twips.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "shell/helpform.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -31,10 +34,8 @@ int columnLeft(int i) { return i == 0 ? kColumnLeft : kColumnLeft + kFirstColumn
 SetKeShi::SetKeShi(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("课时和连堂设置"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     // The caption and the borders are the window system's.
-    setFixedSize(TwipsToPx(kWidth - 90), TwipsToPx(3810));
+    SetFixedDialogFrame(this, kWidth - 90, 3810);
 
     const QStringList captions = {QStringLiteral("周课时数"),     QStringLiteral("日最大课时"),
                                   QStringLiteral("上午最大课时"), QStringLiteral("下午最大课时"),
@@ -89,8 +90,7 @@ SetKeShi::SetKeShi(QWidget *parent) : QDialog(parent)
     connect(ok_, &QPushButton::clicked, this, &SetKeShi::save);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(compute_, &QPushButton::clicked, this, &SetKeShi::compute);
-    // The help pop-up comes with the tree commands; until then the button has nothing to show.
-    help_->setEnabled(false);
+    connect(help_, &QPushButton::clicked, this, [] { HelpForm::ShowHelp(SetKeShiHelpText()); });
 
     generation_ = Sys().generation;
     LoadKsTable();

@@ -5,9 +5,11 @@
 #include "dialogs/reportlist.h"
 #include "dialogs/setkejs.h"
 #include "dialogs/setkeshi.h"
-#include "dialogs/showmodeless.h"
+#include "dialogs/settingshelp.h"
+#include "dialogs/dialogframe.h"
 #include "grid/twips.h"
 #include "platform/services.h"
+#include "shell/helpform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,10 +70,8 @@ constexpr int kPrintFrames = 4;
 SystemSet::SystemSet(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("系统设置"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
     // The caption and the borders are the window system's.
-    setFixedSize(TwipsToPx(kWidth - 90), TwipsToPx(kButtonTop + 375 + 120));
+    SetFixedDialogFrame(this, kWidth - 90, kButtonTop + 375 + 120);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
@@ -95,8 +95,6 @@ SystemSet::SystemSet(QWidget *parent) : QDialog(parent)
     PlaceTwips(button(2, QStringLiteral("取消"), this), 4560, kButtonTop, 1095, 375);
     PlaceTwips(button(8, QStringLiteral("帮助"), this), 5880, kButtonTop, 1095, 375);
     connect(commands_[2], &QPushButton::clicked, this, &QDialog::reject);
-    // The help pop-up comes with the tree commands; until then the button has nothing to show.
-    commands_[8]->setEnabled(false);
 
     connect(tabs_, &QTabWidget::currentChanged, this, &SystemSet::TabStrip1_Click);
     LoadSettings();
@@ -358,7 +356,7 @@ void SystemSet::Command5_Click()
 
 void SystemSet::Command6_Click()
 {
-    ShowModeless(setKeShi_, this);
+    ShowModelessOnce(setKeShi_, [this] { return new SetKeShi(this); });
 }
 
 void SystemSet::Command7_Click()
@@ -367,10 +365,10 @@ void SystemSet::Command7_Click()
         systemReplaced();
         return;
     }
-    ShowModeless(keXZForm_, this);
+    ShowModelessOnce(keXZForm_, [this] { return new KeXZForm(this); });
 }
 
-void SystemSet::Command8_Click() {}
+void SystemSet::Command8_Click() { HelpForm::ShowHelp(SystemSetHelpText(tabs_->currentIndex() + 1)); }
 
 void SystemSet::TabStrip1_Click(int index)
 {

@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <QRectF>
-#include <QWidget>
 
 #include <cmath>
 
@@ -24,12 +23,6 @@ inline int TwipsToPx(int twips)
 inline int PxToTwips(double px)
 {
     return static_cast<int>(std::lround(px * kTwipsPerPixel));
-}
-
-// Places a widget at a position and size given in twips.
-inline void PlaceTwips(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
 }
 
 // Painting scale: every edge is snapped to a whole device pixel, so that lines and cell frames

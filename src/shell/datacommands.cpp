@@ -1,6 +1,6 @@
 #include "shell/kbmain.h"
 
-#include "dialogs/showmodeless.h"
+#include "dialogs/dialogframe.h"
 #include "dialogs/systemset.h"
 
 // The Data menu's commands (and the toolbar buttons that do the same).
@@ -13,13 +13,15 @@ void KbMain::Menu_D_System_Click()
 {
     if (running_)
         return;
-    ShowModeless(systemSet_, this, [this](SystemSet *dialog) {
+    ShowModelessOnce(systemSet_, [this] {
+        auto *dialog = new SystemSet(this);
         // Every commit changes what the caption and the timetable on screen show (the period plan,
         // the weeks, the fixed presets), so both follow at once.
         connect(dialog, &SystemSet::settingsSaved, this, [this] {
             updateCaption();
             redrawShown();
         });
+        return dialog;
     });
 }
 

@@ -2,8 +2,10 @@
 #include "dialogs/presetgrid.h"
 #include "dialogs/setkejs.h"
 #include "dialogs/setkeshi.h"
+#include "dialogs/settingshelp.h"
 #include "dialogs/systemset.h"
 #include "model/timetablesystem.h"
+#include "shell/helpform.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
@@ -226,6 +228,33 @@ TEST_F(SystemSettingsDialog, SettingsOfAReplacedSystemAreDropped)
     EXPECT_EQ(services().messages, QStringList{QStringLiteral("课表已经更换，这里的修改没有保存。")});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_NE(Sys().KbName, QStringLiteral("旧的"));
+}
+
+TEST_F(SystemSettingsDialog, HelpShowsTheTextOfTheTabShown)
+{
+    SystemSet dialog;
+    dialog.show();
+    dialog.TabStrip1()->setCurrentIndex(3);
+    QString shown;
+    test::WhenModal<HelpForm>([&](HelpForm &help) {
+        shown = help.text();
+        help.close();
+    });
+    dialog.Command(8)->click();
+    EXPECT_EQ(shown, SystemSetHelpText(4));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("  您可以在此对教师一天中的课时进行限制")));
+    EXPECT_EQ(shown.count(QStringLiteral("\r\n\r\n")), 1);
+    EXPECT_EQ(SystemSetHelpText(0), QString());
+
+    SetKeShi limits(&dialog);
+    limits.show();
+    test::WhenModal<HelpForm>([&](HelpForm &help) {
+        shown = help.text();
+        help.close();
+    });
+    limits.Command4()->click();
+    EXPECT_EQ(shown.split(QStringLiteral("\r\n\r\n")).size(), 3);
+    EXPECT_TRUE(shown.contains(QStringLiteral("如果你把\"将所有课型都纳入周课时\"给选中了的话")));
 }
 
 TEST_F(SystemSettingsDialog, Screenshots)

@@ -39,6 +39,12 @@ protected:
     std::unique_ptr<KbMain> main;
 };
 
+// The tree as lines "key|text", depth-first, children indented by one blank per level.
+QStringList treeLines(const KbMain &main);
+
+// A click on the node with the key, its parents expanded first.
+void clickNode(KbMain &main, const QString &key, Qt::MouseButton button = Qt::LeftButton);
+
 // A view that remembers what it was asked to show.
 class RecordingView final : public KbView {
 public:
@@ -51,8 +57,5 @@ public:
         shown = czStr;
     }
 };
-
-// The tree as lines "key|text", depth-first, children indented by one blank per level.
-QStringList treeLines(const KbMain &main);
 
 } // namespace velmora::test

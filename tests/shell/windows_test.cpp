@@ -2,12 +2,15 @@
 #include "model/timetablesystem.h"
 #include "platform/widgets/fileoption.h"
 #include "platform/widgets/qorvinform.h"
+#include "platform/widgets/widgetprompter.h"
 #include "shell/frmabout.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -78,6 +81,21 @@ TEST(QorvinForm, ClosingTheWindowStopsTheRun)
     form.setCancelFlag(false);
     form.close();
     EXPECT_TRUE(form.cancelFlag());
+}
+
+TEST(InputBox, GivesTheTextTypedOrNothingAfterCancel)
+{
+    WidgetPrompter prompter;
+    test::WhenModal<QInputDialog>([](QInputDialog &box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmora"));
+        EXPECT_EQ(box.labelText(), QStringLiteral("请输入新班的名字："));
+        EXPECT_EQ(box.textValue(), QStringLiteral("一班"));
+        box.setTextValue(QStringLiteral("三"));
+        box.accept();
+    });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QStringLiteral("三"));
+    test::WhenModal<QInputDialog>([](QInputDialog &box) { box.reject(); });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QString());
 }
 
 TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)

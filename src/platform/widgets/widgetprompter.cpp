@@ -1,6 +1,7 @@
 #include "platform/widgets/widgetprompter.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace velmora {
@@ -37,6 +38,15 @@ void WidgetPrompter::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner());
     box.exec();
+}
+
+QString WidgetPrompter::inputBox(const QString &prompt, const QString &defaultText)
+{
+    QInputDialog box(owner());
+    box.setWindowTitle(ApplicationTitle());
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace velmora
