@@ -2,6 +2,7 @@
 
 #include "model/lessoncounts.h"
 #include "grid/twips.h"
+#include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
 
 #include <QAction>
@@ -74,19 +75,6 @@ QPixmap drawPicture(KmPicture picture)
 
 } // namespace
 
-void SetUpPictureList(QListWidget *list)
-{
-    list->setViewMode(QListView::IconMode);
-    list->setIconSize(QSize(kPictureSize, kPictureSize));
-    list->setMovement(QListView::Static);
-    list->setResizeMode(QListView::Adjust);
-    list->setWrapping(true);
-    list->setWordWrap(true);
-    list->setGridSize(kItemCell);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setDragEnabled(false);
-}
-
 CellPicker::CellPicker(int widthTwips, int heightTwips, int labelTop, int listTop, QWidget *parent)
     : QDialog(parent), listTop_(listTop)
 {
@@ -96,8 +84,8 @@ CellPicker::CellPicker(int widthTwips, int heightTwips, int labelTop, int listTo
     label1_ = new QLabel(this);
     label1_->setGeometry(px(120), px(labelTop), px(4815), px(255));
 
-    list_ = new QListWidget(this);
-    SetUpPictureList(list_);
+    list_ = PictureList(this, kPictureSize, 1200, 900);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setMouseTracking(true);
     list_->viewport()->setMouseTracking(true);
     list_->viewport()->installEventFilter(this);

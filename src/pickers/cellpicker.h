@@ -15,10 +15,6 @@ namespace velmora {
 // Pictures of the candidates: a lesson the rule check allows, "清空", "自动", a refused lesson.
 enum class KmPicture { Allowed = 1, Clear = 2, Auto = 3, Refused = 4 };
 
-// Sets up a list that shows its entries as large pictures with their names below, one selected at
-// a time: the lesson pickers' candidates and the subject picker's entries.
-void SetUpPictureList(QListWidget *list);
-
 // What the two per-cell lesson pickers share: the verdict line, the list of candidates as large
 // pictures, the three status panels and the list's context menu. The pointer moving over the list
 // selects the item under it and shows its verdict; releasing a button picks it (left) or opens the

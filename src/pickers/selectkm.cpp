@@ -1,7 +1,7 @@
 #include "pickers/selectkm.h"
 
 #include "grid/twips.h"
-#include "pickers/cellpicker.h"
+#include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
 
 #include <QKeyEvent>
@@ -92,9 +92,9 @@ SelectKM::SelectKM(QWidget *parent) : QDialog(parent)
     cancel_->setObjectName(QStringLiteral("Command2"));
     cancel_->setGeometry(px(6360), px(120), px(975), px(375));
 
-    list_ = new QListWidget(this);
+    list_ = PictureList(this, kPictureSize, 1200, 900);
     list_->setObjectName(QStringLiteral("ListView1"));
-    SetUpPictureList(list_);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->installEventFilter(this);
 
     timer_ = new QTimer(this);
