@@ -1,5 +1,6 @@
 #include "shell/newsystembuild.h"
 
+#include "dialogs/systemsettings.h"
 #include "files/savesystem.h"
 #include "model/entities.h"
 #include "model/slots.h"
@@ -88,25 +89,6 @@ qint16 WizardZouCount(const QString &weeksText)
     return weeks >= 1 && weeks <= 4 ? static_cast<qint16>(weeks) : 1;
 }
 
-bool WizardSchoolDays(const NewSystemData &data, qint16 &firstXq, qint16 &xqCount)
-{
-    int first = kWeekdays;
-    int last = -1;
-    for (int i = 0; i < data.periodsPerDay * kWeekdays; ++i) {
-        if (!data.schoolCells.value(i))
-            continue;
-        first = std::min(first, i % kWeekdays);
-        last = std::max(last, i % kWeekdays);
-    }
-    if (last < 0)
-        return false;
-    firstXq = static_cast<qint16>(first);
-    // The span from the first school day to the last, as the settings dialog counts it: the views
-    // and files show the days FirstXq to FirstXq + XqCount - 1.
-    xqCount = static_cast<qint16>(last - first + 1);
-    return true;
-}
-
 void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location)
 {
     TimetableSystem &s = Sys();
@@ -115,9 +97,6 @@ void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const Q
     s.KbName = data.timetableName;
     s.KbSimple = true;
     s.KeJsCount = data.periodsPerDay;
-    // Without any school period the days stay those of the reset: a timetable file holds one
-    // school day at least, and the settings can give the days later.
-    WizardSchoolDays(data, s.FirstXq, s.XqCount);
     s.ZouCount = WizardZouCount(weeksText);
     const int W = s.ZouCount;
     const KindIndexes kinds = lessonKinds(data, s.KeXZNames);
@@ -129,6 +108,15 @@ void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const Q
     for (int njs = 0; njs < slotCount; ++njs) {
         s.DefaultPreset[njs] = data.schoolCells.value(njs / W) ? kAuto : QString();
         s.NjsKeXZ[njs] = s.KeJsList[NjsToJs(njs)].keXZ;
+    }
+    // The span from the first school day to the last, as the settings dialog counts it. Without any
+    // school period the days stay those of the reset: a timetable file holds one school day at
+    // least, and the settings can give the days later.
+    int firstXq = 0;
+    int xqCount = 0;
+    if (SchoolDays(s.DefaultPreset, W, firstXq, xqCount)) {
+        s.FirstXq = static_cast<qint16>(firstXq);
+        s.XqCount = static_cast<qint16>(xqCount);
     }
 
     s.LjList.clear();

@@ -14,10 +14,6 @@ namespace velmora {
 // The week count of the weeks box: a whole number from 1 to 4, 1 for anything else.
 qint16 WizardZouCount(const QString &weeksText);
 
-// The first weekday with a school period and the count of weekdays from it to the last such day;
-// false when the plan has no school period at all.
-bool WizardSchoolDays(const NewSystemData &data, qint16 &firstXq, qint16 &xqCount);
-
 // Replaces the timetable system by the new one (the move log emptied, CurFile the location). Every
 // class's timetable is empty and free for scheduling where the plan has school.
 void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location);
