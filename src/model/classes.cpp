@@ -113,6 +113,7 @@ int DelBan(int ban)
     for (MergedLesson &m : s.HbList)
         RemoveFromMergedList(m.bans, fullName);
     treeHost().TreeView1Remove(fullName, kClassKey);
+    s.BanClip = -1;
     // The move log names classes by index: after the renumbering its entries would reach the
     // wrong class. A closed log is empty already and stays closed.
     if (RecLog().isOpen())

@@ -67,6 +67,7 @@ void ReSetSystem()
     QvRecClass &log = RecLog();
     log.Clear();
     log.setREC(true);
+    s.BanClip = -1;
 
     WriteTreeview1();
 }

@@ -76,7 +76,9 @@ struct TimetableSystem {
     QString KbName;
     QString CheckMsg;
     qint16 CurNjs = 0;
-    qint16 BanClip = 0;
+    // The class whose settings the class dialog copied last; -1 when none (also after any class was
+    // deleted, since the index would then name another class).
+    qint16 BanClip = -1;
     QString CurFile;
 
     // The move log; created by the first reset (or the first RecLog() call) and kept after.

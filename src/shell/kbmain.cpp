@@ -264,7 +264,7 @@ void KbMain::createMenus()
     QMenu *data = bar->addMenu(QStringLiteral("数据(&D)"));
     data->setObjectName(QStringLiteral("Menu_Data"));
     unavailable(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")), &KbMain::Menu_D_Ban_Click);
     unavailable(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")));
     unavailable(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")));
     unavailable(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")));
@@ -318,7 +318,7 @@ void KbMain::createToolbar()
     }
     // The property dialogs, the settings and the merged-class editor are not part of the program yet,
     // nor is the scheduling run until it is set.
-    for (int number : {3, 4, 5, 6, 7, 8, 11, 12})
+    for (int number : {3, 4, 6, 7, 8, 11, 12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -625,6 +625,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
     switch (button) {
     case 1: Menu_F_Open_Click(); break;
     case 2: Menu_F_Save_Click(); break;
+    case 5: Menu_D_Ban_Click(); break;
     case 9:
         RecLog().MovePre(0);
         redrawSelected();

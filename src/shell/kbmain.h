@@ -131,6 +131,9 @@ public:
     void Menu_E_ClearTS_Click();
     void Menu_E_RestTgp_Click();
 
+    // Data menu.
+    void Menu_D_Ban_Click();
+
     // Help menu.
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();
