@@ -1,6 +1,7 @@
 #include "dialogs/banrows.h"
 
 #include "model/entities.h"
+#include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
@@ -11,30 +12,28 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSubjectField = 2;
-constexpr int kTeacherField = 3;
-constexpr int kRoomField = 4;
-constexpr int kTsField = 5;
-constexpr int kFirstHoursField = 6;
-
-QStringList kmsetFields(const QString &theSet)
+// The fields of a row text from the one-subject dialog and its subject. A subject name comes back
+// as typed; the list compares and keeps it without blanks at its ends, so that it never holds one
+// subject twice. False when the text names no subject the list can hold: "" (cancelled), an empty
+// subject, "自动" or a name with a list separator, which could never be saved.
+bool readKmset(const QString &theSet, QStringList &fields, QString &km)
 {
-    QStringList fields = theSet.split(QLatin1Char(','));
-    while (fields.size() < kFirstHoursField + Sys().KeXZNames.size())
+    if (theSet.isEmpty())
+        return false;
+    fields = theSet.split(QLatin1Char(','));
+    while (fields.size() < kKmsetFirstHoursField + Sys().KeXZNames.size())
         fields.append(QString());
-    return fields;
+    km = fields[kKmsetSubjectField].trimmed();
+    return !km.isEmpty() && km != kAuto && !HasListSeparator(km);
 }
-
-// Names the list can hold: a row for "自动" or a name with a list separator could never be saved.
-bool isClassSubjectName(const QString &km) { return !km.isEmpty() && km != kAuto && !HasListSeparator(km); }
 
 // Teacher, room, requirement and hours of a row text go into the row.
 void writeFields(BanRow &row, const QStringList &fields)
 {
-    row.tea = fields[kTeacherField];
-    row.room = fields[kRoomField];
-    row.ts = fields[kTsField];
-    row.hours = fields.mid(kFirstHoursField, Sys().KeXZNames.size());
+    row.tea = fields[kKmsetTeacherField];
+    row.room = fields[kKmsetRoomField];
+    row.ts = fields[kKmsetTsField];
+    row.hours = fields.mid(kKmsetFirstHoursField, Sys().KeXZNames.size());
 }
 
 } // namespace
@@ -83,15 +82,11 @@ QString BanRowToKmset(int ban, int row, const BanRow &r)
     return fields.join(QLatin1Char(','));
 }
 
-// A subject name comes back from the one-subject dialog as typed; the list compares and keeps it
-// without blanks at its ends, so that it never holds one subject twice.
 int AddBanRow(QList<BanRow> &rows, const QString &theSet)
 {
-    if (theSet.isEmpty())
-        return -1;
-    const QStringList fields = kmsetFields(theSet);
-    const QString km = fields[kSubjectField].trimmed();
-    if (!isClassSubjectName(km))
+    QStringList fields;
+    QString km;
+    if (!readKmset(theSet, fields, km))
         return -1;
     int target = FindBanRow(rows, km);
     if (target < 0) {
@@ -106,11 +101,9 @@ int AddBanRow(QList<BanRow> &rows, const QString &theSet)
 
 int EditBanRow(QList<BanRow> &rows, int r, const QString &theSet)
 {
-    if (r < 0 || r >= rows.size() || theSet.isEmpty())
-        return -1;
-    const QStringList fields = kmsetFields(theSet);
-    const QString km = fields[kSubjectField].trimmed();
-    if (!isClassSubjectName(km))
+    QStringList fields;
+    QString km;
+    if (r < 0 || r >= rows.size() || !readKmset(theSet, fields, km))
         return -1;
     int target = FindBanRow(rows, km);
     if (target >= 0 && target != r) {

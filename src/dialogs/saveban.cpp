@@ -2,6 +2,7 @@
 
 #include "model/entities.h"
 #include "model/entitylists.h"
+#include "model/kmsetstr.h"
 #include "model/shape.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
@@ -30,14 +31,6 @@ QList<BanRow> saveableRows(const QList<BanRow> &rows)
 }
 
 bool listed(const QList<BanRow> &rows, const QString &km) { return FindBanRow(rows, km) >= 0; }
-
-// "0" in front makes "" read as 0; a text that is no whole number from 0 to 32767 keeps the hours.
-qint16 hoursOf(const QString &text, qint16 old)
-{
-    bool ok = false;
-    const int hours = (QLatin1Char('0') + text).toInt(&ok);
-    return ok && hours >= 0 && hours <= 32767 ? static_cast<qint16>(hours) : old;
-}
 
 void changeTeachers(int ban, const QList<BanRow> &rows)
 {
@@ -91,7 +84,7 @@ void orderSubjects(int ban, const QList<BanRow> &rows)
         subject.room = row.room;
         subject.ts = row.ts;
         for (int k = 0; k < subject.kinds.size(); ++k)
-            subject.kinds[k].hours = hoursOf(row.hours.value(k), subject.kinds[k].hours);
+            subject.kinds[k].hours = ReadKmsetHours(row.hours.value(k), subject.kinds[k].hours);
         ordered << subject;
     }
     if (ordered.isEmpty())

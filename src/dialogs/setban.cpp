@@ -9,6 +9,7 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "shell/helpform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,10 @@ SetBan::SetBan(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("设置班的属性"));
     SetFixedDialogFrame(this, kWidth, kHeight);
+    // The layout was made for 9-point type: the longer captions need it to fit their boxes.
+    QFont nine = font();
+    nine.setPointSize(9);
+    setFont(nine);
 
     auto *strip = new QWidget(this);
     PlaceTwips(strip, 120, 0, 7215, 400);
@@ -104,6 +109,8 @@ SetBan::SetBan(QWidget *owner) : QDialog(owner)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 3);
     list_->horizontalHeader()->setHighlightSections(false);
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list_->setWordWrap(false);
@@ -272,7 +279,6 @@ void SetBan::showRows(int selected)
                 item->setIcon(icon);
             list_->setItem(r, col, item);
         }
-        list_->setRowHeight(r, list_->fontMetrics().height() + 6);
     }
     selectRow(selected);
 }
@@ -291,6 +297,7 @@ void SetBan::selectRow(int row)
         return;
     }
     list_->selectRow(row);
+    list_->scrollToItem(list_->item(row, 0));
 }
 
 // Other windows may delete, rename or create classes while this one is open without blocking. The
@@ -415,26 +422,17 @@ void SetBan::chooseGrade()
         moveTo(made);
 }
 
-void SetBan::previousClass()
-{
-    if (!classStillThere())
-        return;
-    const QString grade = gradeBox_->currentText();
-    for (int c = ban_ - 1; c >= 0; --c) {
-        if (Sys().BanList[c].lj == grade) {
-            if (save())
-                moveTo(c);
-            return;
-        }
-    }
-}
+void SetBan::previousClass() { walkGrade(-1); }
 
-void SetBan::nextClass()
+void SetBan::nextClass() { walkGrade(1); }
+
+// The nearest class before (step -1) or after (step 1) this one whose grade the grade box names.
+void SetBan::walkGrade(int step)
 {
     if (!classStillThere())
         return;
     const QString grade = gradeBox_->currentText();
-    for (int c = ban_ + 1; c < Sys().BanList.size(); ++c) {
+    for (int c = ban_ + step; c >= 0 && c < Sys().BanList.size(); c += step) {
         if (Sys().BanList[c].lj == grade) {
             if (save())
                 moveTo(c);
@@ -520,7 +518,7 @@ void SetBan::help()
     QStringList lines;
     for (const char *line : kHelpLines)
         lines << QString::fromUtf8(line);
-    Q_UNUSED(lines);
+    HelpForm::ShowHelp(lines.join(QStringLiteral("\r\n")));
 }
 
 void SetBan::keyPressEvent(QKeyEvent *event)

@@ -97,6 +97,7 @@ private:
     bool save();
     bool classStillThere();
     void moveTo(int c);
+    void walkGrade(int step);
     void updatePaste();
     QString editSubject(const QString &theSet);
 

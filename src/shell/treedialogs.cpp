@@ -2,19 +2,23 @@
 
 #include "dialogs/newban.h"
 #include "dialogs/newteacher.h"
+#include "dialogs/setban.h"
 #include "shell/kbmain.h"
 
 namespace velmora {
 
 // Every entry of the tree's menu that opens a dialog is wired here. The property dialogs of
-// classes, teachers, rooms, subjects and groups and grades (SetBan, SetTea, SetClassRom, SetGroup,
-// SetLj) are not part of the program yet; until a dialog is installed here its entry stays
-// disabled.
+// teachers, rooms, subjects and groups and grades (SetTea, SetClassRom, SetGroup, SetLj) are not
+// part of the program yet; until a dialog is installed here its entry stays disabled.
 void InstallTreeDialogs(KbMain &main)
 {
     main.setTreeDialog(TreeDialog::NewBan,
                        [&main](int, const QString &grade) { NewBan::showModeless(&main, grade); });
     main.setTreeDialog(TreeDialog::NewTeacher, [&main](int, const QString &) { NewTeacher::showModeless(&main); });
+    main.setTreeDialog(TreeDialog::SetBan, [&main](int ban, const QString &) {
+        SetBan::ban = static_cast<qint16>(ban);
+        SetBan::showModeless(&main);
+    });
 }
 
 } // namespace velmora

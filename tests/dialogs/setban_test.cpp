@@ -1,6 +1,7 @@
 #include "dialogs/newban.h"
 #include "dialogs/setban.h"
 #include "dialogs/setkm.h"
+#include "shell/helpform.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/slots.h"
@@ -487,6 +488,26 @@ TEST_F(ClassDialog, EscAndEnterPressNoButton)
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(Sys().BanList[0].name, text("一班"));
+}
+
+TEST_F(ClassDialog, HelpExplainsTheDialog)
+{
+    SetBan d;
+    d.load();
+    QString shown;
+    test::WhenModal<HelpForm>([&shown](HelpForm &h) {
+        shown = h.text();
+        h.close();
+    });
+    d.Command(16)->click();
+    EXPECT_EQ(shown,
+              text("在这里你可以设置一个班的所有属性：\r\n"
+                   "  1.双击科目的名字,可以修改科目的属性.单击\"增加\"可以新增一个科目.单击\"删除\"可以删除你当前选中的科目."
+                   "单击\"上移\",\"下移\"可以改变Qorvin时的优先顺序,\"检查\"可以检查你安排的课时总数与你的课时数是否相合.\r\n"
+                   "  2.自定义预设课表  如果这个班的作息时间与系统默认不相同,请选中它,然后到班的预设视图中去修改.\r\n"
+                   "  3.当设置好了一个班以后,你可以使用\"复制设置\"和\"粘贴设置\"使其它的班的设置与这个班一样\r\n"
+                   "\r\n"
+                   "  本系统可以设置每一个班的课都不相同,每一个班的作息也可以不相同."));
 }
 
 TEST_F(ClassDialog, Screenshot)

@@ -1,4 +1,5 @@
 #include "mainwindowfixture.h"
+#include "dialogs/setban.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/reclog.h"
@@ -12,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -74,6 +76,39 @@ protected:
 
 } // namespace
 
+// 班管理, toolbar button 5 and 设置班属性 on a class node show the one class dialog without blocking,
+// owned by the main window.
+TEST_F(TreeCommands, TheClassDialogOpensWithoutBlocking)
+{
+    SetBan::ban = 1;
+    trigger("Menu_D_Ban");
+    QPointer<SetBan> shown = SetBan::modelessInstance();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->editedBan(), 1);
+    EXPECT_EQ(shown->parentWidget(), main.get());
+    EXPECT_FALSE(shown->isModal());
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(shown);
+
+    // The class of the dialog's last use.
+    main->toolbarButton(5)->trigger();
+    shown = SetBan::modelessInstance();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->editedBan(), 1);
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(popUp(QStringLiteral("Sba一年级一班")), QStringList({"课表", "Qorvin", "删除", "清空课表", "设置班属性"}));
+    run(QStringLiteral("Sba一年级一班"), "Menu_R_Set");
+    shown = SetBan::modelessInstance();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->editedBan(), 0);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("设置一年级一班"));
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
 {
     struct Case {
@@ -85,7 +120,7 @@ TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
         {"Mte", {"新建教师"}},
         {"SteWemba", {"课表", "删除", "设置教师属性(off)"}},
         {"Mlj一年级", {"课表(off)", "新建班", "删除", "清空课表", "设置年级属性(off)"}},
-        {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性(off)"}},
+        {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性"}},
         {"Mgp", {"增加科目/组"}},
         {"Mjs", {"新建教室"}},
         {"Sjs微机室", {"课表(off)", "删除", "设置教室属性(off)"}},
