@@ -1,5 +1,7 @@
 #include "platform/widgets/widgetprompter.h"
 
+#include "platform/widgets/fileoption.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,7 +10,16 @@ namespace velmora {
 
 namespace {
 
-QWidget *owner() { return QApplication::activeWindow(); }
+// The box stands over the active window. A file progress window steps aside first (it would
+// cover the box), and a window that is not shown cannot own the box: its owner takes its place.
+QWidget *owner()
+{
+    HideFileProgressWindows();
+    QWidget *w = QApplication::activeWindow();
+    while (w && (!w->isVisible() || qobject_cast<FileOption *>(w)))
+        w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    return w;
+}
 
 // The program's boxes are plain: no icon, the application title, Yes the default button.
 QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons)
