@@ -415,6 +415,7 @@ void KbMain::setView(ViewSlot slot, KbView *view)
     // The views' own design gives the grid only a sliver above the slot-detail panel; in the
     // maximised window the grid starts with room for a whole week.
     view->splitter()->setControl1Size(kGridPaneTwips);
+    InstallGridDialogs(slot, *view);
     if (slot != ViewSlot::Gp)
         connect(view, &KbView::KBmove, this, &KbMain::KBmove);
     connect(view->panel(), &KBTS::showClassView, this,

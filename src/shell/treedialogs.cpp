@@ -3,7 +3,9 @@
 #include "dialogs/newban.h"
 #include "dialogs/newteacher.h"
 #include "dialogs/setban.h"
+#include "grid/kbgrid.h"
 #include "shell/kbmain.h"
+#include "views/kbview.h"
 
 namespace velmora {
 
@@ -19,6 +21,20 @@ void InstallTreeDialogs(KbMain &main)
         SetBan::ban = static_cast<qint16>(ban);
         SetBan::showModeless(&main);
     });
+}
+
+// The teacher grid's dialog (SetTea) is not part of the program yet; until it is installed here the
+// teacher grid's 设置 stays disabled.
+void InstallGridDialogs(ViewSlot slot, KbView &view)
+{
+    if (slot == ViewSlot::Ban) {
+        view.grid()->setSettingsHandler([](bool isClass, int index) {
+            if (!isClass || index < 0)
+                return;
+            SetBan::ban = static_cast<qint16>(index);
+            SetBan::showModal();
+        });
+    }
 }
 
 } // namespace velmora

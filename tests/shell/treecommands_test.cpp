@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 #include "dialogs/setban.h"
+#include "grid/kbgrid.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/reclog.h"
@@ -7,13 +8,17 @@
 #include "model/timetablesystem.h"
 #include "shell/treemenu.h"
 #include "support/fixtures.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
+#include "views/kbview.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -107,6 +112,32 @@ TEST_F(TreeCommands, TheClassDialogOpensWithoutBlocking)
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("设置一年级一班"));
     shown->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The class grid's 设置 shows the dialog of its class modal and without an owner, then the grid
+// shows what the dialog saved; the teacher grid's waits for its dialog.
+TEST_F(TreeCommands, TheClassGridsSettingsOpenTheClassDialogModal)
+{
+    clickNode(*main, QStringLiteral("Sba一年级二班"));
+    auto *settings = main->view(ViewSlot::Ban)->grid()->findChild<QPushButton *>(QStringLiteral("Command2_5"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isEnabled());
+    SetBan::ban = 0;
+    bool shown = false;
+    test::WhenModal<SetBan>([&shown](SetBan &d) {
+        shown = true;
+        EXPECT_EQ(d.editedBan(), 1);
+        EXPECT_EQ(d.parentWidget(), nullptr);
+        d.Text2()->setText(QStringLiteral("乙"));
+        d.Command(1)->click();
+    });
+    settings->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Sys().BanList[1].shortName, QStringLiteral("乙"));
+    EXPECT_EQ(SetBan::modelessInstance(), nullptr);
+
+    clickNode(*main, QStringLiteral("SteFesko"));
+    EXPECT_FALSE(main->view(ViewSlot::Tea)->grid()->findChild<QPushButton *>(QStringLiteral("Command2_5"))->isEnabled());
 }
 
 TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
