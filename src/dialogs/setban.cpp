@@ -254,8 +254,6 @@ void SetBan::LoadBan(int c)
         gradeBox_->setCurrentText(cls.lj);
         shortLabel_->setText(QStringLiteral("简称：") + cls.ljShort);
         loadedName_ = BanFullName(ban_);
-        if (s.BanClip >= 0 && s.BanClip < s.BanList.size())
-            clipLabel_->setText(BanFullName(s.BanClip));
     }
     simpleBox_->setChecked(s.KbSimple);
     rows_ = LoadBanRows(c, ban_);
@@ -321,11 +319,12 @@ bool SetBan::classStillThere()
 // Saves; after a save that failed in part, "是否继续？" decides whether the command goes on.
 bool SetBan::save()
 {
-    if (!classStillThere())
-        return false;
-    // The blank record of a system without classes is no class: nothing can be saved into it.
+    // The blank record of a system without classes is no class: nothing can be saved into it, and a
+    // class made from it (新建) is where the dialog goes next.
     if (loadedName_.isEmpty())
         return true;
+    if (!classStillThere())
+        return false;
     const BanForm form{rows_, nameBox_->text(), shortNameBox_->text(), simpleBox_->isChecked(),
                        ownPresetBox_->isChecked()};
     const QString errors = SaveBan(ban_, form);
@@ -340,10 +339,14 @@ void SetBan::moveTo(int c)
     LoadBan(c);
 }
 
+// The clipboard label and 粘贴设置 show the copied class; once it is forgotten (a class was deleted,
+// another system loaded) the label is emptied and nothing can be pasted.
 void SetBan::updatePaste()
 {
     const TimetableSystem &s = Sys();
-    pasteButton_->setEnabled(s.BanClip >= 0 && s.BanClip < s.BanList.size() && !s.BanList[s.BanClip].name.isEmpty());
+    const bool copied = s.BanClip >= 0 && s.BanClip < s.BanList.size() && !s.BanList[s.BanClip].name.isEmpty();
+    clipLabel_->setText(copied ? BanFullName(s.BanClip) : QString());
+    pasteButton_->setEnabled(copied);
 }
 
 QString SetBan::editSubject(const QString &theSet)
@@ -488,7 +491,6 @@ void SetBan::copySettings()
         return;
     TimetableSystem &s = Sys();
     s.BanClip = static_cast<qint16>(ban_);
-    clipLabel_->setText(BanFullName(ban_));
     updatePaste();
 }
 

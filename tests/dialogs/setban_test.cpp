@@ -347,6 +347,28 @@ TEST_F(ClassDialog, DeletingTheOnlyClassCloses)
     EXPECT_EQ(Sys().BanList[0].name, QString());
 }
 
+// Without classes the dialog shows the blank record; a class made there with 新建 is shown next.
+TEST_F(ClassDialog, AClassMadeInASystemWithoutClassesIsShown)
+{
+    DelBan(1);
+    DelBan(0);
+    SetBan d;
+    d.load();
+    d.show();
+    test::WhenModal<NewBan>([](NewBan &n) {
+        n.gradeBox()->setCurrentText(text("一年级"));
+        n.nameBox()->setText(text("七班"));
+        n.createButton()->click();
+    });
+    d.Command(13)->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.editedBan(), 0);
+    EXPECT_EQ(d.windowTitle(), text("设置一年级七班"));
+    d.Text2()->setText(text("7"));
+    d.Command(1)->click();
+    EXPECT_EQ(Sys().BanList[0].shortName, text("7"));
+}
+
 TEST_F(ClassDialog, RenameTakesEffectAtOnce)
 {
     SetBan d;
@@ -437,6 +459,7 @@ TEST_F(ClassDialog, TheCopiedClassIsForgottenWhenAClassIsDeleted)
     EXPECT_EQ(Sys().BanClip, -1);
     d.Command(12)->click();
     EXPECT_FALSE(d.Command10()->isEnabled());
+    EXPECT_EQ(d.Label4()->text(), QString()) << "no class is on the clipboard any more";
     d.Command10()->click();
     EXPECT_EQ(d.rows().size(), 4);
 }
