@@ -1,10 +1,8 @@
-// The Edit, Data and Help menus of the main window. The Edit commands work on the whole school at
-// once, ask nothing and redraw the view on screen; the Data commands open the property dialogs
-// without blocking.
+// The Edit and Help menus of the main window. The Edit commands work on the whole school at once,
+// ask nothing and redraw the view on screen.
 
 #include "shell/kbmain.h"
 
-#include "dialogs/setban.h"
 #include "model/cellwrites.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
@@ -92,9 +90,6 @@ void KbMain::Menu_E_RestTgp_Click()
     ReSetTeaGp();
     prompter().showMessage(QStringLiteral("设置完毕！"));
 }
-
-// The class of the dialog's last use.
-void KbMain::Menu_D_Ban_Click() { SetBan::showModeless(this); }
 
 void KbMain::Menu_H_HowtoUse_Click()
 {

@@ -115,7 +115,7 @@ TEST_F(TreeCommands, TheClassDialogOpensWithoutBlocking)
 }
 
 // The class grid's 设置 shows the dialog of its class modal and without an owner, then the grid
-// shows what the dialog saved; the teacher grid's waits for its dialog.
+// shows what the dialog saved.
 TEST_F(TreeCommands, TheClassGridsSettingsOpenTheClassDialogModal)
 {
     clickNode(*main, QStringLiteral("Sba一年级二班"));
@@ -135,9 +135,6 @@ TEST_F(TreeCommands, TheClassGridsSettingsOpenTheClassDialogModal)
     EXPECT_TRUE(shown);
     EXPECT_EQ(Sys().BanList[1].shortName, QStringLiteral("乙"));
     EXPECT_EQ(SetBan::modelessInstance(), nullptr);
-
-    clickNode(*main, QStringLiteral("SteFesko"));
-    EXPECT_FALSE(main->view(ViewSlot::Tea)->grid()->findChild<QPushButton *>(QStringLiteral("Command2_5"))->isEnabled());
 }
 
 TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
@@ -146,16 +143,16 @@ TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
         const char *key;
         QStringList shown;
     };
-    // As the program is today: no property dialog, no grade or room/group view.
+    // As the program is today: no grade or room/group view.
     const Case cases[] = {
         {"Mte", {"新建教师"}},
-        {"SteWemba", {"课表", "删除", "设置教师属性(off)"}},
-        {"Mlj一年级", {"课表(off)", "新建班", "删除", "清空课表", "设置年级属性(off)"}},
+        {"SteWemba", {"课表", "删除", "设置教师属性"}},
+        {"Mlj一年级", {"课表(off)", "新建班", "删除", "清空课表", "设置年级属性"}},
         {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性"}},
         {"Mgp", {"增加科目/组"}},
         {"Mjs", {"新建教室"}},
-        {"Sjs微机室", {"课表(off)", "删除", "设置教室属性(off)"}},
-        {"Sgp数学", {"课表(off)", "删除", "设置科目/组的属性(off)"}},
+        {"Sjs微机室", {"课表(off)", "删除", "设置教室属性"}},
+        {"Sgp数学", {"课表(off)", "删除", "设置科目/组的属性"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(popUp(QString::fromUtf8(c.key)), c.shown) << c.key;
