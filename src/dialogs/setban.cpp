@@ -1,6 +1,7 @@
 #include "dialogs/setban.h"
 
 #include "dialogs/dialogframe.h"
+#include "dialogs/formlayout.h"
 #include "dialogs/newban.h"
 #include "dialogs/saveban.h"
 #include "dialogs/setkm.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -46,34 +45,6 @@ const char *const kHelpLines[] = {
     "",
     "  本系统可以设置每一个班的课都不相同,每一个班的作息也可以不相同.",
 };
-
-// The picture in front of every subject.
-QIcon rowIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 90, 150), 1));
-    p.setBrush(QColor(225, 235, 250));
-    p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1.5, 1.5);
-    p.setPen(QPen(QColor(40, 90, 150), 1));
-    for (int y : {5, 8, 11})
-        p.drawLine(QPointF(5, y), QPointF(11, y));
-    return QIcon(pm);
-}
-
-QFrame *line(QWidget *parent, QPalette::ColorRole role, int top)
-{
-    auto *l = new QFrame(parent);
-    l->setFrameShape(QFrame::NoFrame);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, pal.color(role));
-    l->setPalette(pal);
-    PlaceTwips(l, 120, top, 7200, 15);
-    return l;
-}
 
 } // namespace
 
@@ -159,11 +130,7 @@ SetBan::SetBan(QWidget *owner) : QDialog(owner)
     gradeBox_->setFont(big);
     PlaceTwips(gradeBox_, 240, 3360, 1575, 360);
     connect(gradeBox_, &QComboBox::activated, this, [this] { chooseGrade(); });
-    nameBox_ = new QLineEdit(this);
-    nameBox_->setFont(big);
-    QPalette blue = nameBox_->palette();
-    blue.setColor(QPalette::Text, QColor(0, 0, 255));
-    nameBox_->setPalette(blue);
+    nameBox_ = NameBox(this);
     PlaceTwips(nameBox_, 1920, 3375, 1215, 390);
     addButton(this, 12, QStringLiteral("↑"), 3240, 3360, 375, 220, &SetBan::previousClass);
     addButton(this, 11, QStringLiteral("↓"), 3240, 3600, 375, 220, &SetBan::nextClass);
@@ -179,8 +146,7 @@ SetBan::SetBan(QWidget *owner) : QDialog(owner)
     addButton(this, 13, QStringLiteral("新建"), 240, 3960, 975, 375, &SetBan::newClass);
     addButton(this, 14, QStringLiteral("删除"), 1440, 3960, 975, 375, &SetBan::deleteClass);
     addButton(this, 15, QStringLiteral("改名"), 2640, 3960, 975, 375, &SetBan::renameClass);
-    line(this, QPalette::Light, 4440);
-    line(this, QPalette::Dark, 4460);
+    TwipsSeparator(this, 120, 4440, 7200);
     addButton(this, 1, QStringLiteral("确定"), 3480, 4560, 1095, 375, &SetBan::confirm);
     addButton(this, 2, QStringLiteral("取消"), 4800, 4560, 1095, 375, &QDialog::reject);
     addButton(this, 16, QStringLiteral("帮助"), 6120, 4560, 1095, 375, &SetBan::help);
@@ -264,7 +230,7 @@ void SetBan::LoadBan(int c)
 
 void SetBan::showRows(int selected)
 {
-    static const QIcon icon = rowIcon();
+    const QIcon icon = RowIcon();
     list_->clearContents();
     list_->setRowCount(rows_.size());
     for (int r = 0; r < rows_.size(); ++r) {
