@@ -119,7 +119,8 @@ TEST_F(TreeCommands, TheClassDialogOpensWithoutBlocking)
 TEST_F(TreeCommands, TheClassGridsSettingsOpenTheClassDialogModal)
 {
     clickNode(*main, QStringLiteral("Sba一年级二班"));
-    auto *settings = main->view(ViewSlot::Ban)->grid()->findChild<QPushButton *>(QStringLiteral("Command2_5"));
+    KBGrid *grid = qobject_cast<KbView *>(main->view(ViewSlot::Ban))->grid();
+    auto *settings = grid->findChild<QPushButton *>(QStringLiteral("Command2_5"));
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(settings->isEnabled());
     SetBan::ban = 0;
@@ -143,16 +144,16 @@ TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
         const char *key;
         QStringList shown;
     };
-    // As the program is today: no grade or room/group view.
+    // As the program is today: every kind of timetable has its view.
     const Case cases[] = {
         {"Mte", {"新建教师"}},
         {"SteWemba", {"课表", "删除", "设置教师属性"}},
-        {"Mlj一年级", {"课表(off)", "新建班", "删除", "清空课表", "设置年级属性"}},
+        {"Mlj一年级", {"课表", "新建班", "删除", "清空课表", "设置年级属性"}},
         {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性"}},
         {"Mgp", {"增加科目/组"}},
         {"Mjs", {"新建教室"}},
-        {"Sjs微机室", {"课表(off)", "删除", "设置教室属性"}},
-        {"Sgp数学", {"课表(off)", "删除", "设置科目/组的属性"}},
+        {"Sjs微机室", {"课表", "删除", "设置教室属性"}},
+        {"Sgp数学", {"课表", "删除", "设置科目/组的属性"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(popUp(QString::fromUtf8(c.key)), c.shown) << c.key;
@@ -353,6 +354,8 @@ TEST_F(TreeCommands, ViewMenuFindsTeachersAndClassesByWhatIsTyped)
 TEST_F(TreeCommands, WholeSchoolNeedsTheGradeView)
 {
     QAction *all = main->command(QStringLiteral("Menu_L_AllKB"));
+    EXPECT_TRUE(all->isEnabled());
+    main->setView(ViewSlot::Lj, nullptr);
     EXPECT_FALSE(all->isEnabled());
     auto *grade = new RecordingView;
     grade->czStr = QStringLiteral("Mlj一年级");
