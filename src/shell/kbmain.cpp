@@ -434,7 +434,7 @@ void KbMain::setView(ViewSlot slot, TimetableView *view)
     picture1_->addWidget(view);
     // The views' own design gives the grid only a sliver above the slot-detail panel; in the
     // maximised window the grid starts with room for a whole week.
-    view->splitter()->setControl1Size(kGridPaneTwips);
+    view->setGridPane(kGridPaneTwips);
     connect(view, &TimetableView::KBmove, this, &KbMain::KBmove);
     if (KBTS *panel = view->panel()) {
         connect(panel, &KBTS::showClassView, this,
