@@ -3,10 +3,12 @@
 #include "engine/qorvin.h"
 #include "model/reclog.h"
 #include "files/checkmenufile.h"
+#include "grid/kbgrid.h"
 #include "grid/resizer.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
+#include "shell/printcommands.h"
 #include "shell/programfolder.h"
 #include "shell/treedialogs.h"
 #include "views/bankb.h"
@@ -243,12 +245,14 @@ void KbMain::createMenus()
     fileMenu_->addSeparator();
     QMenu *print = fileMenu_->addMenu(QStringLiteral("打印"));
     print->setObjectName(QStringLiteral("Menu_F_Print"));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Ban"), QStringLiteral("所有班课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Teacher"), QStringLiteral("所有老师课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Ljs"), QStringLiteral("所有年级课表")));
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Ban"), QStringLiteral("所有班课表")), &KbMain::Menu_F_P_Ban_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Teacher"), QStringLiteral("所有老师课表")),
+              &KbMain::Menu_F_P_Teacher_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Ljs"), QStringLiteral("所有年级课表")), &KbMain::Menu_F_P_Ljs_Click);
     print->addSeparator();
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_All"), QStringLiteral("全校总课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_PrintAllGJ"), QStringLiteral("高级总课表")));
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_All"), QStringLiteral("全校总课表")), &KbMain::Menu_F_P_All_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_PrintAllGJ"), QStringLiteral("高级总课表")),
+              &KbMain::Menu_F_PrintAllGJ_Click);
     fileMenu_->addSeparator();
     exitAction_ = addCommand(fileMenu_, QStringLiteral("Menu_F_Exit"), QStringLiteral("退出"));
     connectTo(exitAction_, &KbMain::Menu_F_Exit_Click);
@@ -417,6 +421,8 @@ void KbMain::setView(ViewSlot slot, KbView *view)
     view->splitter()->setControl1Size(kGridPaneTwips);
     if (slot != ViewSlot::Gp)
         connect(view, &KbView::KBmove, this, &KbMain::KBmove);
+    if (slot == ViewSlot::Ban || slot == ViewSlot::Tea)
+        view->grid()->setPrintHandler(PrintOneTimetable);
     connect(view->panel(), &KBTS::showClassView, this,
             [this](const QString &fullName) { showView(ViewSlot::Ban, QStringLiteral("Sba") + fullName); });
     connect(view->panel(), &KBTS::showTeacherView, this,

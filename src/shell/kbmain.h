@@ -174,6 +174,14 @@ public:
     void Menu_E_ClearTS_Click();
     void Menu_E_RestTgp_Click();
 
+    // Print submenu of the File menu: every class, teacher or grade, the whole school, and the
+    // advanced whole-school table.
+    void Menu_F_P_Ban_Click();
+    void Menu_F_P_Teacher_Click();
+    void Menu_F_P_Ljs_Click();
+    void Menu_F_P_All_Click();
+    void Menu_F_PrintAllGJ_Click();
+
     // Help menu.
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();

@@ -101,9 +101,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     for (int button = 1; button <= 12; ++button)
         if (!main->toolbarButton(button)->isEnabled())
             disabled << QString::number(button);
-    EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
-                                     "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
-                                     "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km",
+    EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km",
                                      "Menu_D_System", "Menu_L_AllKB", "3", "4", "5", "6", "7", "8", "9", "10",
                                      "11"}))
         << "undo and redo wait for the move log";
