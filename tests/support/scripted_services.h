@@ -29,7 +29,7 @@ public:
     QStringList messages;
     QStringList progressTexts;
     QStringList progressCaptions;
-    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild"
+    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild", "select InTxt Act"
     int yields = 0;
     int progressOpen = 0;
     // Files handed to the desktop to open, and whether opening them succeeds.
@@ -53,6 +53,7 @@ public:
                  int selectedImage) override;
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
+    void TreeView1Select(const QString &InTxt, const QString &Act) override;
     bool openDocument(const QString &path) override;
 
 private:
