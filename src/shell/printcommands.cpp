@@ -22,12 +22,14 @@ void PrintAll(int xz, qsizetype n)
 
 } // namespace
 
-void PrintOneTimetable(int xz, int index)
+void PrintOneTarget(int xz, int BJ, int kblr)
 {
     PrintKBClass job;
-    job.Add(xz, index, 0);
+    job.Add(xz, BJ, kblr);
     job.PrintKB();
 }
+
+void PrintOneTimetable(int xz, int index) { PrintOneTarget(xz, index, 0); }
 
 void KbMain::Menu_F_P_Ban_Click() { PrintAll(0, Sys().BanList.size()); }
 void KbMain::Menu_F_P_Teacher_Click() { PrintAll(1, Sys().TeaList.size()); }

@@ -1,4 +1,8 @@
 #include "grid/kbgrid.h"
+#include "views/gpkb.h"
+#include "views/gpkbgrid.h"
+#include "views/ljkb.h"
+#include "views/ljkbgrid.h"
 #include "mainwindowfixture.h"
 #include "print/printpreview.h"
 #include "support/scripted_services.h"
@@ -76,6 +80,31 @@ TEST_F(PrintCommands, TimetablePrintButtonPrintsTheClassOrTeacherShown)
         ASSERT_TRUE(button->isEnabled());
         button->click();
         EXPECT_EQ(services().progressTexts, QStringList({QString::fromUtf8(c.text)}));
+        EXPECT_EQ(services().openedDocuments.size(), 1);
+    }
+}
+
+TEST_F(PrintCommands, GradeAndRoomPrintButtonsPrintWhatTheyShow)
+{
+    const struct {
+        ViewSlot slot;
+        const char *key;
+        const char *text;
+    } cases[] = {
+        {ViewSlot::Lj, "Mlj一年级", "正在生成一年级的总课表..."},
+        {ViewSlot::Gp, "Sjs微机室", "正在生成微机室 的课表..."},
+        {ViewSlot::Gp, "Sgp电脑", "正在生成电脑组 的课表..."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        services().clear();
+        main->showView(c.slot, QString::fromUtf8(c.key));
+        QPushButton *button = c.slot == ViewSlot::Lj ? qobject_cast<LjKB *>(main->view(c.slot))->grid()->printButton()
+                                                     : qobject_cast<GPKB *>(main->view(c.slot))->grid()->printButton();
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        ASSERT_FALSE(services().progressTexts.isEmpty());
+        EXPECT_EQ(services().progressTexts.first(), QString::fromUtf8(c.text));
         EXPECT_EQ(services().openedDocuments.size(), 1);
     }
 }
