@@ -75,7 +75,7 @@ TEST_F(PrintCommands, TimetablePrintButtonPrintsTheClassOrTeacherShown)
         SCOPED_TRACE(c.key);
         services().clear();
         main->showView(c.slot, QString::fromUtf8(c.key));
-        auto *button = main->view(c.slot)->grid()->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *button = qobject_cast<KbView *>(main->view(c.slot))->grid()->findChild<QPushButton *>(QStringLiteral("Command1"));
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isEnabled());
         button->click();
