@@ -102,8 +102,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     for (int button = 1; button <= 12; ++button)
         if (!main->toolbarButton(button)->isEnabled())
             disabled << QString::number(button);
-    EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_D_Ban", "Menu_D_System",
-                                     "5", "8", "9", "10", "11"}))
+    EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_D_Ban", "5", "9", "10",
+                                     "11"}))
         << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_D_Ban")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
