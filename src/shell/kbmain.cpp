@@ -10,6 +10,7 @@
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
+#include "shell/printcommands.h"
 #include "shell/programfolder.h"
 #include "shell/treedialogs.h"
 #include "views/bankb.h"
@@ -263,12 +264,14 @@ void KbMain::createMenus()
     fileMenu_->addSeparator();
     QMenu *print = fileMenu_->addMenu(QStringLiteral("打印"));
     print->setObjectName(QStringLiteral("Menu_F_Print"));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Ban"), QStringLiteral("所有班课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Teacher"), QStringLiteral("所有老师课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Ljs"), QStringLiteral("所有年级课表")));
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Ban"), QStringLiteral("所有班课表")), &KbMain::Menu_F_P_Ban_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Teacher"), QStringLiteral("所有老师课表")),
+              &KbMain::Menu_F_P_Teacher_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Ljs"), QStringLiteral("所有年级课表")), &KbMain::Menu_F_P_Ljs_Click);
     print->addSeparator();
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_All"), QStringLiteral("全校总课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_PrintAllGJ"), QStringLiteral("高级总课表")));
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_All"), QStringLiteral("全校总课表")), &KbMain::Menu_F_P_All_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_PrintAllGJ"), QStringLiteral("高级总课表")),
+              &KbMain::Menu_F_PrintAllGJ_Click);
     fileMenu_->addSeparator();
     exitAction_ = addCommand(fileMenu_, QStringLiteral("Menu_F_Exit"), QStringLiteral("退出"));
     connectTo(exitAction_, &KbMain::Menu_F_Exit_Click);
@@ -443,6 +446,13 @@ void KbMain::setView(ViewSlot slot, TimetableView *view)
                 [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
     }
     wireGridDialogs();
+    // The print buttons: the class or teacher shown, the grade or the whole school, the room or group.
+    if (auto *timetable = qobject_cast<KbView *>(view))
+        timetable->grid()->setPrintHandler(PrintOneTimetable);
+    else if (auto *grades = qobject_cast<LjKB *>(view))
+        grades->grid()->setPrintHandler(PrintOneTarget);
+    else if (auto *groups = qobject_cast<GPKB *>(view))
+        groups->grid()->setPrintHandler(PrintOneTarget);
 }
 
 void KbMain::wireGridDialogs()

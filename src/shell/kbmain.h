@@ -175,6 +175,14 @@ public:
     void Menu_E_ClearTS_Click();
     void Menu_E_RestTgp_Click();
 
+    // Print submenu of the File menu: every class, teacher or grade, the whole school, and the
+    // advanced whole-school table.
+    void Menu_F_P_Ban_Click();
+    void Menu_F_P_Teacher_Click();
+    void Menu_F_P_Ljs_Click();
+    void Menu_F_P_All_Click();
+    void Menu_F_PrintAllGJ_Click();
+
     // Data menu. The system settings dialog, shown without blocking; one at a time.
     void Menu_D_System_Click();
     SystemSet *systemSet() const;
