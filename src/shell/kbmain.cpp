@@ -259,8 +259,10 @@ void KbMain::createMenus()
     connect(addCommand(fileMenu_, QStringLiteral("Menu_F_SaveAs"), QStringLiteral("另存为")), &QAction::triggered,
             this, [this] { Menu_F_SaveAs_Click(); });
     fileMenu_->addSeparator();
-    unavailable(addCommand(fileMenu_, QStringLiteral("Menu_F_InDat"), QStringLiteral("导入设置")));
-    unavailable(addCommand(fileMenu_, QStringLiteral("Menu_F_OutDat"), QStringLiteral("导出设置")));
+    connectTo(addCommand(fileMenu_, QStringLiteral("Menu_F_InDat"), QStringLiteral("导入设置")),
+              &KbMain::Menu_F_InDat_Click);
+    connectTo(addCommand(fileMenu_, QStringLiteral("Menu_F_OutDat"), QStringLiteral("导出设置")),
+              &KbMain::Menu_F_OutDat_Click);
     fileMenu_->addSeparator();
     QMenu *print = fileMenu_->addMenu(QStringLiteral("打印"));
     print->setObjectName(QStringLiteral("Menu_F_Print"));

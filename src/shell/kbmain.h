@@ -152,6 +152,9 @@ public:
     // True when the file was written.
     bool Menu_F_Save_Click();
     bool Menu_F_SaveAs_Click();
+    // The configuration workbook: import (replaces the whole system) and export.
+    void Menu_F_InDat_Click();
+    void Menu_F_OutDat_Click();
     void Menu_F_Exit_Click();
     // Reads a timetable file into the model. On success the tree is rebuilt, the file is current
     // and marked in the recent-file list, and the move log starts afresh. A failure that the file
