@@ -4,6 +4,7 @@
 
 #include "support/fuzzsupport.h"
 
+#include "files/configworkbook.h"
 #include "files/kbcelltext.h"
 #include "files/kbxlsfile.h"
 #include "files/listcodecs.h"
@@ -274,6 +275,31 @@ void WorkbookSeeds()
     });
 }
 
+// Configuration workbooks: the sample's export, and one whose task rows name a grade without
+// "级", a class without subjects, a teacher alone and hours with fractions.
+void ConfigWorkbookSeeds()
+{
+    fuzz::StartInput();
+    auto save = [](const char *name, const Workbook &book) {
+        const QString file = scratch->filePath(QString::fromLatin1(name) + QStringLiteral(".xlsx"));
+        if (!WriteWorkbook(book, file))
+            fuzz::Fail("the workbook writer failed", file);
+        // A seed that the import refused would leave the fuzzer at the door.
+        if (InPutSet(file) != OpenResult::Opened)
+            fuzz::Fail("a seed configuration workbook does not import", file);
+        Save(QStringLiteral("config_workbook"), QString::fromLatin1(name), fuzz::PackageInput(file));
+    };
+    save("sample", KbSetBook());
+    fuzz::StartInput();
+    Workbook book = KbSetBook();
+    book.sheet(kbset::kTaskSheet)->setBlock(11, 1, QList<QList<CellValue>>{
+        {"Odrin", "二年", "一班", "数学", "实验室", 2.5, 1},
+        {QString(), "一年级", "三班"},
+        {"Ilse"},
+    });
+    save("edge-rows", book);
+}
+
 // Recent-file lists as the program writes them, and as older programs and hands left them.
 void RecentFileSeeds()
 {
@@ -304,6 +330,7 @@ int main(int argc, char **argv)
     XmlSeeds();
     CodecSeeds();
     WorkbookSeeds();
+    ConfigWorkbookSeeds();
     RecentFileSeeds();
     return 0;
 }
