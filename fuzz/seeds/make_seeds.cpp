@@ -13,6 +13,7 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"
+#include "support/xlsbytes.h"
 
 #include <pugixml.hpp>
 
@@ -119,7 +120,25 @@ void SheetSeeds(const QString &testData)
                   {QStringLiteral("parts/two.xml"),
                    R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData><x:row r="1"><x:c r="A1"><x:v>2</x:v></x:c></x:row></x:sheetData></x:worksheet>)"}}));
 
+    // Legacy .xls files: as another spreadsheet program converted them (logical values kept as
+    // formulas), as xlwt wrote them (logical cells), and by hand with the records that those
+    // leave out: texts of their own, a formula's text result carried on in a second record, errors.
     Save(QStringLiteral("xls"), QStringLiteral("legacy.xls"), ReadAll(testData + QStringLiteral("/sheets/legacy.xls")));
+    Save(QStringLiteral("xls"), QStringLiteral("filledsample.xls"), ReadAll(testData + QStringLiteral("/files/filledsample.xls")));
+    Save(QStringLiteral("xls"), QStringLiteral("filledsample-xlwt.xls"),
+         ReadAll(testData + QStringLiteral("/files/filledsample-xlwt.xls")));
+    using namespace bench;
+    const QByteArray textResult = QByteArray(8, '\0').replace(6, 2, "\xFF\xFF");
+    const QByteArray records =
+        BiffRecord(0x0204, CellHead(0, 0) + BiffString(QStringLiteral("课表")))
+        + BiffRecord(0x00D6, CellHead(0, 1) + BiffString(QStringLiteral("rich")) + Le16(1) + Le32(0))
+        + BiffRecord(0x0006, CellHead(1, 0) + textResult + Le16(0) + Le32(0) + Le16(0))
+        + BiffRecord(0x0207, Le16(4) + '\0' + "ab") + BiffRecord(0x003C, QByteArray("\x01", 1) + Le16(0x4E00) + Le16(0x4E8C))
+        + BiffRecord(0x0205, CellHead(1, 1) + QByteArray("\x07\x01", 2))
+        + BiffRecord(0x00BD, Le16(2) + Le16(0) + Le16(15) + Le32(6) + Le16(15) + Le32(0x40040000) + Le16(1))
+        + BiffRecord(0x0203, CellHead(3, 0) + LeDouble(0.1));
+    Save(QStringLiteral("xls"), QStringLiteral("hand-made.xls"),
+         CompoundFile({{QStringLiteral("Workbook"), WorkbookStream({{QStringLiteral("系统设置"), records}}, {QStringLiteral("V2.0")})}}));
 }
 
 // The sample system as the program writes it, and files that the reader must refuse or bring
