@@ -31,19 +31,6 @@ std::uint16_t BiffRecords::peekType() const
     return stream_.size() - at_ >= 4 ? qFromLittleEndian<std::uint16_t>(stream_.data() + at_) : 0;
 }
 
-std::uint64_t BiffData::left() const
-{
-    std::uint64_t n = std::uint64_t(parts_[part_].size() - at_);
-    for (std::size_t p = part_ + 1; p < parts_.size(); ++p)
-        n += std::uint64_t(parts_[p].size());
-    return n;
-}
-
-bool BiffData::atEnd()
-{
-    return left() == 0;
-}
-
 bool BiffData::bytes(void *out, qsizetype count)
 {
     if (left() < std::uint64_t(count))
@@ -59,6 +46,7 @@ bool BiffData::bytes(void *out, qsizetype count)
         std::copy_n(parts_[part_].data() + at_, n, to);
         to += n;
         at_ += n;
+        left_ -= std::uint64_t(n);
         count -= n;
     }
     return true;
@@ -104,6 +92,7 @@ bool BiffData::skip(std::uint64_t count)
         }
         const std::uint64_t n = std::min(count, here);
         at_ += qsizetype(n);
+        left_ -= n;
         count -= n;
     }
     return true;
@@ -124,6 +113,7 @@ bool BiffData::chars(unsigned count, bool wide, QString *text)
                 continue;
             wide = (parts_[part_][0] & 1) != 0;
             at_ = 1;
+            --left_;
             continue;
         }
         const char *p = parts_[part_].data() + at_;
@@ -136,9 +126,11 @@ bool BiffData::chars(unsigned count, bool wide, QString *text)
             text->resize(had + n);
             qFromLittleEndian<std::uint16_t>(p, n, text->data() + had);
             at_ += 2 * n;
+            left_ -= std::uint64_t(2 * n);
         } else {
             text->append(QLatin1StringView(p, n));
             at_ += n;
+            left_ -= std::uint64_t(n);
         }
     }
     return true;

@@ -64,16 +64,20 @@ private:
 // fails when the data end first.
 class BiffData {
 public:
-    explicit BiffData(QByteArrayView first) { parts_.push_back(first); }
-    void append(QByteArrayView part) { parts_.push_back(part); }
+    explicit BiffData(QByteArrayView first) : left_(std::uint64_t(first.size())) { parts_.push_back(first); }
+    void append(QByteArrayView part)
+    {
+        parts_.push_back(part);
+        left_ += std::uint64_t(part.size());
+    }
 
     bool u8(unsigned *value);
     bool u16(unsigned *value);
     bool u32(std::uint32_t *value);
     bool skip(std::uint64_t count);
-    bool atEnd();
+    bool atEnd() const { return left_ == 0; }
     // Bytes left in this and the following parts.
-    std::uint64_t left() const;
+    std::uint64_t left() const { return left_; }
 
     // count characters, 8-bit (the low byte of each 16-bit code) unless wide.
     bool chars(unsigned count, bool wide, QString *text);
@@ -86,6 +90,7 @@ private:
     std::vector<QByteArrayView> parts_;
     std::size_t part_ = 0;
     qsizetype at_ = 0;
+    std::uint64_t left_;
 };
 
 } // namespace velmora
