@@ -110,7 +110,7 @@ private:
         return false;
     }
 
-    // The data of record and of the CONTINUE records that follow it.
+    // The data of a record and of the CONTINUE records that follow it.
     BiffData continued(BiffRecords &records, const BiffRecord &record)
     {
         BiffData data(record.data);
