@@ -29,6 +29,8 @@ constexpr unsigned MacroSheetKind = 1;
 constexpr unsigned TextResult = 0;
 constexpr unsigned BooleanResult = 1;
 constexpr unsigned ErrorResult = 2;
+// Bytes read at a time past the size that the file system gives.
+constexpr qint64 ReadStep = 1 << 16;
 // The format's sheets have 65536 rows and 256 columns.
 constexpr unsigned MaxColumns = 256;
 
@@ -408,8 +410,11 @@ bool ReadXls(const QString &path, Workbook *book, QString *why, const XlsLimits 
     };
     if (file.size() > limits.fileBytes)
         return tooLarge();
-    // The size that the file system gives is not trusted: a device or a growing file says 0.
-    const QByteArray data = file.read(limits.fileBytes + 1);
+    // The size that the file system gives is where reading begins, not where it ends: a file may
+    // grow meanwhile, and a device says 0.
+    QByteArray data = file.read(file.size() + 1);
+    for (QByteArray more; data.size() <= limits.fileBytes && !(more = file.read(ReadStep)).isEmpty();)
+        data += more;
     if (data.size() > limits.fileBytes)
         return tooLarge();
     return ReadXlsData(data, book, why, limits);
