@@ -2,6 +2,8 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/random.h"
+#include "platform/widgets/qorvinform.h"
+#include "support/benchapp.h"
 #include "support/generated_school.h"
 #include "support/headless_runwindow.h"
 
@@ -11,37 +13,84 @@ using namespace velmora;
 
 namespace {
 
-// The whole-school run on the built-in sample system (2 classes, 7 periods, 2 weeks).
+// The built-in sample system (2 classes, 7 periods, 2 weeks).
+void loadSample()
+{
+    ReSetSystem();
+    CreateDefaultSystem();
+    SetDefaultKsTable();
+    SeedRandom(1);
+}
+
+// A generated school of N classes and 2N teachers, 8 periods, 5 days, 1 week.
+void loadSchool(int classes)
+{
+    bench::GenerateSchool(bench::SchoolShape{classes, 2 * classes, 8, 5, 1});
+    SeedRandom(1);
+}
+
+void runHeadless()
+{
+    bench::HeadlessRunWindow win;
+    RunQorvin(win);
+}
+
+// The run as the toolbar starts it: its window is made and shown (on the offscreen platform), and
+// the run announces its steps, repaints and lets the event loop run through it.
+void runInWindow()
+{
+    QorvinForm form(nullptr);
+    form.show();
+    RunQorvin(form);
+}
+
 void qorvinSample(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        ReSetSystem();
-        CreateDefaultSystem();
-        SetDefaultKsTable();
-        SeedRandom(1);
+        loadSample();
         state.ResumeTiming();
-        bench::HeadlessRunWindow win;
-        RunQorvin(win);
+        runHeadless();
     }
 }
 BENCHMARK(qorvinSample)->Unit(benchmark::kMillisecond);
 
-// The run on a generated school of N classes and 2N teachers, 8 periods, 5 days, 1 week.
+void qorvinWindowSample(benchmark::State &state)
+{
+    bench::EnsureApplication();
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadSample();
+        state.ResumeTiming();
+        runInWindow();
+    }
+}
+BENCHMARK(qorvinWindowSample)->Unit(benchmark::kMillisecond);
+
 void qorvinSchool(benchmark::State &state)
 {
     const int classes = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        bench::GenerateSchool(bench::SchoolShape{classes, 2 * classes, 8, 5, 1});
-        SeedRandom(1);
+        loadSchool(classes);
         state.ResumeTiming();
-        bench::HeadlessRunWindow win;
-        RunQorvin(win);
+        runHeadless();
     }
     state.SetComplexityN(classes);
 }
 BENCHMARK(qorvinSchool)->Arg(20)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond)->Complexity();
+
+void qorvinWindowSchool(benchmark::State &state)
+{
+    bench::EnsureApplication();
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadSchool(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        runInWindow();
+    }
+}
+BENCHMARK(qorvinWindowSchool)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // As qorvinSchool, but with no limit on the classes that share the computer room. The generated
 // school has one room for two classes at a time, which cannot hold the weekly lesson of more than
@@ -52,9 +101,8 @@ void qorvinSchoolOpenRoom(benchmark::State &state)
     const int classes = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        bench::GenerateSchool(bench::SchoolShape{classes, 2 * classes, 8, 5, 1});
+        loadSchool(classes);
         Sys().ClassRomList[0].banCount = 0;
-        SeedRandom(1);
         state.ResumeTiming();
         bench::HeadlessRunWindow win;
         RunQorvin(win);
