@@ -113,6 +113,15 @@ void HelpForm::Timer1_Timer()
         close();
 }
 
+// The window system activates a new window when it gets round to it, which may be after the first
+// tick: until then the window in front is the one that asked for help, and the tick must not take
+// it for a window the user turned to.
+void HelpForm::showEvent(QShowEvent *event)
+{
+    lastForeground_ = foreground_();
+    QDialog::showEvent(event);
+}
+
 void HelpForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange) {

@@ -99,12 +99,14 @@ TEST(HelpForm, ClosesWhenAnotherWindowBecomesActive)
 // window of this program in front.
 TEST(HelpForm, TheTickClosesTheWindowWhenTheFrontWindowChanges)
 {
-    QWindow *front = nullptr;
+    QWidget caller;
+    caller.show();
+    QWindow *front = caller.windowHandle();
     HelpForm form([&] { return front; });
     form.show();
     QWindow *own = form.windowHandle();
 
-    form.Timer1_Timer(); // nothing in front yet, as at the last tick
+    form.Timer1_Timer(); // not activated yet: the window that asked for help is still in front
     EXPECT_TRUE(form.isVisible());
     front = own;
     form.Timer1_Timer(); // the help window itself: remembered only
