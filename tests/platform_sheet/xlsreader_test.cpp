@@ -283,7 +283,6 @@ TEST(XlsReader, RefusesWhatGoesPastItsLimits)
     };
     XlsLimits small;
     small.cells = 5;
-    small.rows = 100;
     small.sheets = 3;
     small.sharedStrings = 2;
     const struct {
@@ -293,8 +292,6 @@ TEST(XlsReader, RefusesWhatGoesPastItsLimits)
     } cases[] = {
         {"as many cells as allowed", Xls({{QStringLiteral("A"), numbers(3)}, {QStringLiteral("B"), numbers(2)}}), true},
         {"one cell more", Xls({{QStringLiteral("A"), numbers(3)}, {QStringLiteral("B"), numbers(3)}}), false},
-        {"rows up to the limit", Xls({{QStringLiteral("A"), numbers(1, 49)}, {QStringLiteral("B"), numbers(1, 49)}}), true},
-        {"one row more", Xls({{QStringLiteral("A"), numbers(1, 49)}, {QStringLiteral("B"), numbers(1, 50)}}), false},
         {"as many sheets as allowed", Xls({{QStringLiteral("A"), {}}, {QStringLiteral("B"), {}}, {QStringLiteral("C"), {}}}),
          true},
         {"one sheet more", Xls({{QStringLiteral("A"), {}}, {QStringLiteral("B"), {}}, {QStringLiteral("C"), {}},
@@ -310,7 +307,8 @@ TEST(XlsReader, RefusesWhatGoesPastItsLimits)
         QString why;
         EXPECT_EQ(ReadXlsData(c.file, &book, &why, small), c.ok) << c.what << ": " << why.toStdString();
         if (!c.ok) {
-            EXPECT_TRUE(why.contains(QStringLiteral("太大"))) << c.what << ": " << why.toStdString();
+            EXPECT_TRUE(why.contains(QStringLiteral("太大")) || why == TooManyCells(small.cells))
+                << c.what << ": " << why.toStdString();
         }
     }
 
@@ -329,29 +327,21 @@ TEST(XlsReader, RefusesWhatGoesPastItsLimits)
     EXPECT_TRUE(why.contains(QStringLiteral("太大"))) << why.toStdString();
 }
 
-// A few kilobytes that claim sheets of 65536 rows and 256 columns each: the claim costs nothing,
-// and the rows that the cells really use are counted against the limit.
+// A few kilobytes that claim 64 sheets of 65536 rows and 256 columns each: the claim costs
+// nothing, and the file is read as the 64 cells it holds.
 TEST(XlsReader, SheetsThatClaimToBeHugeCostOnlyWhatTheyHold)
 {
     const QByteArray dimensions = BiffRecord(0x0200, Le32(0) + Le32(65536) + Le16(0) + Le16(256) + Le16(0));
     const QByteArray corner = BiffRecord(0x0203, CellHead(65535, 255) + LeDouble(1));
-    const auto sheets = [&](int count) {
-        QList<SheetRecords> list;
-        for (int i = 0; i < count; ++i)
-            list.append({QStringLiteral("S%1").arg(i), dimensions + corner});
-        return list;
-    };
-    const QByteArray small = Xls(sheets(4));
-    const Workbook read = Read(small);
-    ASSERT_EQ(read.sheetCount(), 4);
-    EXPECT_EQ(read.sheetAt(3).usedRange(), CellRange::parse(u"IV65536:IV65536"));
-
-    const QByteArray hostile = Xls(sheets(64));
-    EXPECT_LT(hostile.size(), 16 * 1024);
-    Workbook book;
-    QString why;
-    EXPECT_FALSE(ReadXlsData(hostile, &book, &why));
-    EXPECT_TRUE(why.contains(QStringLiteral("太大"))) << why.toStdString();
+    QList<SheetRecords> sheets;
+    for (int i = 0; i < 64; ++i)
+        sheets.append({QStringLiteral("S%1").arg(i), dimensions + corner});
+    const QByteArray file = Xls(sheets);
+    EXPECT_LT(file.size(), 16 * 1024);
+    const Workbook read = Read(file);
+    ASSERT_EQ(read.sheetCount(), 64);
+    EXPECT_EQ(CellsWithValues(read), 64);
+    EXPECT_EQ(read.sheetAt(63).usedRange(), CellRange::parse(u"IV65536:IV65536"));
 }
 
 } // namespace

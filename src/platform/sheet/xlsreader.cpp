@@ -3,8 +3,8 @@
 #include "platform/sheet/biffrecords.h"
 #include "platform/sheet/compoundfile.h"
 
-#include <QFile>
-#include <QLocale>
+#include "platform/regularfile.h"
+
 #include <QtEndian>
 
 #include <cmath>
@@ -29,8 +29,6 @@ constexpr unsigned MacroSheetKind = 1;
 constexpr unsigned TextResult = 0;
 constexpr unsigned BooleanResult = 1;
 constexpr unsigned ErrorResult = 2;
-// Bytes read at a time past the size that the file system gives.
-constexpr qint64 ReadStep = 1 << 16;
 // The format's sheets have 65536 rows and 256 columns.
 constexpr unsigned MaxColumns = 256;
 
@@ -209,7 +207,6 @@ private:
         if (!records.next(&r) || r.type != biff::Bof)
             return damaged(QStringLiteral("工作表“%1”的位置不对").arg(name));
         walked_ += 4 + r.data.size();
-        lastRow_ = 0;
         // The cell of a formula whose text result comes in the STRING record after it.
         std::optional<std::pair<unsigned, unsigned>> textPending;
         // Charts drawn on the sheet are substreams of their own between BOF and EOF.
@@ -346,14 +343,10 @@ private:
             return damaged(QStringLiteral("工作表“%1”的列号超出范围").arg(sheet->name()));
         if (value.type() == CellValue::Type::Text && value.text().isEmpty())
             return true;
-        if (row + 1 > lastRow_) {
-            rows_ += row + 1 - lastRow_;
-            lastRow_ = row + 1;
-            if (rows_ > limits_.rows)
-                return tooLarge(QStringLiteral("工作表的行数合计超过 %L1").arg(limits_.rows));
+        if (++cells_ > limits_.cells) {
+            *why_ = TooManyCells(limits_.cells); // in the words of the .xlsx reader
+            return false;
         }
-        if (++cells_ > limits_.cells)
-            return tooLarge(QStringLiteral("超过 %L1 个单元格").arg(limits_.cells));
         sheet->setValue(int(row) + 1, int(column) + 1, value);
         return true;
     }
@@ -363,8 +356,6 @@ private:
     QString *why_;
     QList<QString> strings_;
     qint64 cells_ = 0;
-    qint64 rows_ = 0;
-    unsigned lastRow_ = 0; // of the sheet being read
     qsizetype walked_ = 0; // bytes of the sheets' records
 };
 
@@ -398,25 +389,9 @@ bool ReadXlsData(const QByteArray &file, Workbook *book, QString *why, const Xls
 
 bool ReadXls(const QString &path, Workbook *book, QString *why, const XlsLimits &limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
+    QByteArray data;
+    if (ReadRegularFile(path, limits.fileBytes, &data, why) != FileCheck::Ok)
         return false;
-    }
-    const auto tooLarge = [&] {
-        *why = QStringLiteral("文件太大（超过 %1）")
-                   .arg(QLocale::c().formattedDataSize(limits.fileBytes, 0, QLocale::DataSizeTraditionalFormat));
-        return false;
-    };
-    if (file.size() > limits.fileBytes)
-        return tooLarge();
-    // The size that the file system gives is where reading begins, not where it ends: a file may
-    // grow meanwhile, and a device says 0.
-    QByteArray data = file.read(file.size() + 1);
-    for (QByteArray more; data.size() <= limits.fileBytes && !(more = file.read(ReadStep)).isEmpty();)
-        data += more;
-    if (data.size() > limits.fileBytes)
-        return tooLarge();
     return ReadXlsData(data, book, why, limits);
 }
 

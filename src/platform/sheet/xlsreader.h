@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sheet/workbook.h"
+#include "platform/sheet/workbookreader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,14 +11,12 @@ namespace velmora {
 // What a legacy .xls file may hold before it is refused as too large. A school's timetable
 // workbook needs a few hundred kilobytes, a few thousand rows and some ten thousand cells; the
 // limits leave room for many times that and keep the whole read well under 1 GB of memory
-// (the file and its workbook stream, each text once, about 100 bytes per cell and 24 per row).
+// (the file and its workbook stream, each text once, about 100 bytes per cell).
 struct XlsLimits {
-    qint64 fileBytes = qint64(64) << 20;
+    qint64 fileBytes = MaxWorkbookFileSize;
     int sheets = 1024;
     // Cells that hold a value, over all sheets.
-    qint64 cells = qint64(1) << 21;
-    // Rows up to the last one used, added over all sheets: each costs memory even when empty.
-    qint64 rows = qint64(1) << 20;
+    qint64 cells = MaxWorkbookCells;
     qint64 sharedStrings = qint64(1) << 20;
 };
 
