@@ -156,6 +156,17 @@ TEST(KbXlsReader, RefusesWhatItCannotReadAndChangesNothing)
         book.addSheet(QStringLiteral("Sheet1"))->setValue(1, 1, QStringLiteral("课表专用文件"));
         ASSERT_TRUE(WriteWorkbook(book, otherWorkbook));
     }
+    // Legacy .xls files that the program cannot read: the reader's reason goes below the message.
+    auto legacy = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    using bench::BiffRecord, bench::CompoundFile, bench::Le16, bench::WorkbookStream;
+    const QByteArray excel95 = BiffRecord(0x0809, Le16(0x0500) + Le16(0x0005) + QByteArray(4, '\0'));
+    const QByteArray settingsSheet = WorkbookStream({{kSettings, {}}}, {}, BiffRecord(0x002F, Le16(0)));
     const QString wrongMarker = QStringLiteral("课表专用文件，请别去乱修改，否则可能系统无法读出这个文件。");
     const QStringList generalOnly{kNotOurs};
     const QStringList version{QStringLiteral("版本错误！不能读入。"), kNotOurs};
@@ -166,9 +177,15 @@ TEST(KbXlsReader, RefusesWhatItCannotReadAndChangesNothing)
         QStringList messages;
     } cases[] = {
         {"missing file", dir.filePath(QStringLiteral("gone.vtx")), {"没有找到指定文件！"}},
-        {"a folder", dir.path(), {"没有找到指定文件！"}},
-        {"not a workbook", notAWorkbook, generalOnly},
+        {"a folder", dir.path(), {kNotOurs + QStringLiteral("\n这是一个文件夹")}},
+        {"not a workbook", notAWorkbook, {kNotOurs + QStringLiteral("\n不是 Excel 工作簿")}},
         {"another workbook", otherWorkbook, generalOnly},
+        {"an Excel 95 .xls", legacy("95.xls", CompoundFile({{QStringLiteral("Book"), excel95}})),
+         {kNotOurs + QStringLiteral("\n这是 Excel 95 或更早版本的工作簿，只能读入 Excel 97 及以后版本的 .xls 文件")}},
+        {"a password-protected .xls", legacy("pw.xls", CompoundFile({{QStringLiteral("Workbook"), settingsSheet}})),
+         {kNotOurs + QStringLiteral("\n文件有密码保护")}},
+        {"an .xls cut short", legacy("cut.xls", CompoundFile({{QStringLiteral("Workbook"), settingsSheet.left(20)}})),
+         {kNotOurs + QStringLiteral("\n工作簿已损坏：工作簿设置不完整")}},
         {"full-width comma in the marker", edited("m.vtx", {{kSettings, "A1", wrongMarker}}), generalOnly},
         {"empty marker", edited("e.vtx", {{kSettings, "A1", CellValue()}}), generalOnly},
         {"later version", edited("v3.vtx", {{kSettings, "A2", "V3.0"}}), version},
