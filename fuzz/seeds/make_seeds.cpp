@@ -165,6 +165,11 @@ void SheetSeeds(const QString &testData)
         + BiffRecord(0x0203, CellHead(3, 0) + LeDouble(0.1));
     Save(QStringLiteral("xls"), QStringLiteral("hand-made.xls"),
          CompoundFile({{QStringLiteral("Workbook"), WorkbookStream({{QStringLiteral("系统设置"), records}}, {QStringLiteral("V2.0")})}}));
+    // Refused before any cell: a workbook of Excel 95, and one protected by a password.
+    Save(QStringLiteral("xls"), QStringLiteral("excel95.xls"),
+         CompoundFile({{QStringLiteral("Book"), BiffRecord(0x0809, Le16(0x0500) + Le16(0x0005) + QByteArray(4, '\0'))}}));
+    Save(QStringLiteral("xls"), QStringLiteral("password.xls"),
+         CompoundFile({{QStringLiteral("Workbook"), WorkbookStream({{QStringLiteral("S"), {}}}, {}, BiffRecord(0x002F, Le16(0)))}}));
 }
 
 // The sample system as the program writes it, and files that the reader must refuse or bring
