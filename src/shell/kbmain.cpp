@@ -1,8 +1,10 @@
 #include "shell/kbmain.h"
 
+#include "dialogs/propertydialogs.h"
 #include "engine/qorvin.h"
 #include "model/reclog.h"
 #include "files/checkmenufile.h"
+#include "grid/kbgrid.h"
 #include "grid/resizer.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
@@ -187,6 +189,9 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     logHandler_ = RecLog().addValueChangeHandler([this](int value) { RQv_ValueChange(value); });
     setView(ViewSlot::Ban, new BanKB);
     setView(ViewSlot::Tea, new TeaKB);
+    // The teacher grid's 设置 shows the teacher dialog modal on its teacher; the class grid's waits
+    // for the class dialog.
+    view(ViewSlot::Tea)->grid()->setSettingsHandler([](bool, int tea) { ShowSetTea(nullptr, tea, true); });
     showLogo();
     updateCommandStates();
     setTreeHost(this);
@@ -276,11 +281,11 @@ void KbMain::createMenus()
 
     QMenu *data = bar->addMenu(QStringLiteral("数据(&D)"));
     data->setObjectName(QStringLiteral("Menu_Data"));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")), &KbMain::Menu_D_Lj_Click);
     unavailable(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")), &KbMain::Menu_D_Tea_Click);
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")), &KbMain::Menu_D_Js_Click);
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")), &KbMain::Menu_D_Km_Click);
     data->addSeparator();
     unavailable(addCommand(data, QStringLiteral("Menu_D_System"), QStringLiteral("系统设置")));
 
@@ -344,9 +349,9 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The property dialogs, the settings and the merged-class editor are not part of the program yet,
+    // The class dialog, the settings and the merged-class editor are not part of the program yet,
     // nor is the scheduling run until it is set.
-    for (int number : {3, 4, 5, 6, 7, 8, 11, 12})
+    for (int number : {5, 8, 11, 12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -660,6 +665,10 @@ void KbMain::Toolbar1_ButtonClick(int button)
     switch (button) {
     case 1: Menu_F_Open_Click(); break;
     case 2: Menu_F_Save_Click(); break;
+    case 3: Menu_D_Tea_Click(); break;
+    case 4: Menu_D_Lj_Click(); break;
+    case 6: Menu_D_Km_Click(); break;
+    case 7: Menu_D_Js_Click(); break;
     case 9:
         RecLog().MovePre(0);
         redrawSelected();
@@ -672,6 +681,16 @@ void KbMain::Toolbar1_ButtonClick(int button)
     default: break;
     }
 }
+
+// --- Data menu ------------------------------------------------------------------------------------
+
+void KbMain::Menu_D_Lj_Click() { ShowSetLj(this, kShowLast, false); }
+
+void KbMain::Menu_D_Tea_Click() { ShowSetTea(this, kShowLast, false); }
+
+void KbMain::Menu_D_Js_Click() { ShowSetClassRom(this, kShowLast, false); }
+
+void KbMain::Menu_D_Km_Click() { ShowSetGroup(this, kShowLast, false); }
 
 // While a run lets the event loop run, nothing but its own window may act: every command of this
 // window, the tree and the views, and every other window of the program are disabled, and the

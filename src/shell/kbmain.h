@@ -117,7 +117,7 @@ public:
                  int selectedImage) override;
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
-    void TreeView1Select(const QString &InTxt, const QString &Act);
+    void TreeView1Select(const QString &InTxt, const QString &Act) override;
     void CleaScr();
     void showLogo();
     void Menu_R_KB_Click();
@@ -177,6 +177,13 @@ public:
     // Help menu.
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();
+
+    // Data menu: the grade, teacher, room and subject / group dialogs, modeless, each on the entity
+    // it showed last.
+    void Menu_D_Lj_Click();
+    void Menu_D_Tea_Click();
+    void Menu_D_Js_Click();
+    void Menu_D_Km_Click();
 
     // Toolbar and move log.
     void Toolbar1_ButtonClick(int button);
