@@ -21,4 +21,17 @@ int CheckSwap(int ban, int A, int B, int Flag18, int Level);
 // CheckSwap for every week; A and B are week-0 cells.
 int CheckSwapAllZou(int ban, int A, int B, int Flag18, int Level);
 
+// For callers that read the codes only (the scheduling runs, the swap searches): while an object
+// of this kind lives, CheckKe keeps what its verdict's words are made of instead of writing them.
+// When the last such object ends, CheckMsg receives the words of the last CheckKe call made
+// meanwhile, the same words that call would have written. No entity may be added, renamed or
+// removed meanwhile. Objects may nest.
+class CheckCodesOnly {
+public:
+    CheckCodesOnly();
+    ~CheckCodesOnly();
+    CheckCodesOnly(const CheckCodesOnly &) = delete;
+    CheckCodesOnly &operator=(const CheckCodesOnly &) = delete;
+};
+
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "model/lessoncounts.h"
 #include "engine/qorvintea.h"
 #include "model/reclog.h"
+#include "model/roomuse.h"
 #include "engine/slotgroups.h"
 #include "engine/sortkbbykm.h"
 #include "engine/swaps.h"
@@ -324,7 +325,11 @@ void doQorvin(RunWindow &win)
     if (running || Sys().ZouCount < 1)
         return;
     RunningFlag flag;
+    // Nothing but the run changes the model until it returns, and it writes through the cell
+    // writes: lookups may be indexed, and the rule check's words wait until the end.
     const TeacherNameIndex teachers;
+    const RoomUseIndex roomUse;
+    const CheckCodesOnly codesOnly;
     Run(win).go();
 }
 

@@ -2,7 +2,9 @@
 
 #include "model/cellwrites.h"
 #include "engine/chainswap.h"
+#include "engine/checkke.h"
 #include "model/lessoncounts.h"
+#include "model/roomuse.h"
 #include "engine/qorvin.h"
 #include "engine/slotgroups.h"
 #include "engine/sortkbbykm.h"
@@ -45,6 +47,8 @@ int QorvinBan(int ban)
     const int last = std::min<int>(MaxNjs(), sys.BanList[ban].kb.size() - 1);
     const int rows = sys.BanList[ban].km.size();
     const TeacherNameIndex teachers;
+    const RoomUseIndex roomUse;
+    const CheckCodesOnly codesOnly;
 
     for (int njs = 0; njs <= last; ++njs)
         PlaceFixedPreset(ban, njs);

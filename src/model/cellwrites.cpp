@@ -1,6 +1,7 @@
 #include "model/cellwrites.h"
 
 #include "model/reclog.h"
+#include "model/roomuse.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 
@@ -77,6 +78,7 @@ int SetKb(int ban, int njs, int km, bool PresetFlag, bool NoLog)
     Cell &cell = s.BanList[ban].kb[njs];
     cell.km = row.name;
     cell.tea = row.tea;
+    NoteRoomChange(njs, cell.room, row.room);
     cell.room = row.room;
     if (cell.preset.isEmpty()) {
         cell.preset = kAuto;
@@ -142,6 +144,7 @@ int ClearKb(int ban, int njs, bool ResetPreset)
     Cell &cell = kb[njs];
     cell.km.clear();
     cell.tea.clear();
+    NoteRoomChange(njs, cell.room, QString());
     cell.room.clear();
     cell.locked = false;
     cell.lt = 0;
@@ -167,6 +170,7 @@ void ClearBanKb(int ban, bool ClearAll)
             const QString preset = GetPreset(ban, njs);
             if (ClearAll || preset == kAuto || preset.isEmpty()) {
                 cell.km.clear();
+                NoteRoomChange(njs, cell.room, QString());
                 cell.room.clear();
                 cell.tea.clear();
                 cell.lt = 0;

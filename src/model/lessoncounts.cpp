@@ -3,6 +3,8 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -15,9 +17,12 @@ int slotKind(int njs)
 
 int countInKind(const Class &c, const QString &km, int kind)
 {
+    const QList<qint16> &kinds = Sys().NjsKeXZ;
+    const int cells = c.kb.size();
+    const int known = std::min<int>(cells, kinds.size());
     int count = 0;
-    for (int i = 0; i < c.kb.size(); ++i)
-        if (c.kb[i].km == km && slotKind(i) == kind)
+    for (int i = 0; i < cells; ++i)
+        if ((i < known ? kinds[i] : 0) == kind && SameText(c.kb[i].km, km))
             ++count;
     return count;
 }

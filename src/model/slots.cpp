@@ -165,15 +165,18 @@ int GetCellKm(int ban, int njs, bool usePreset)
     return km.isEmpty() ? kKmEmpty : kKmOther;
 }
 
-QString GetPreset(int ban, int njs)
+QString GetPreset(int ban, int njs) { return PresetOf(ban, njs); }
+
+const QString &PresetOf(int ban, int njs)
 {
+    static const QString none;
     if (ban < 0)
-        return QString();
+        return none;
     const TimetableSystem &s = Sys();
     const Class &c = s.BanList[ban];
     if (c.ownPreset)
-        return njs >= 0 && njs < c.kb.size() ? c.kb[njs].preset : QString();
-    return njs >= 0 && njs < s.DefaultPreset.size() ? s.DefaultPreset[njs] : QString();
+        return njs >= 0 && njs < c.kb.size() ? c.kb[njs].preset : none;
+    return njs >= 0 && njs < s.DefaultPreset.size() ? s.DefaultPreset[njs] : none;
 }
 
 } // namespace velmora
