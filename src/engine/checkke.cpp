@@ -85,12 +85,27 @@ bool tsForbids(const QString &ts, int K) { return forbids(tsEntry(ts, K)); }
 
 // False when no subject or group has a requirement of this side: the group rules then refuse
 // nothing, and the names need not be looked up.
-bool anyGroupRequirement(const TimetableSystem &s, QString SubjectGroup::*ts)
+bool anyGroupRequirementIn(const TimetableSystem &s, QString SubjectGroup::*ts)
 {
     for (const SubjectGroup &g : s.GpList)
         if (!(g.*ts).isEmpty())
             return true;
     return false;
+}
+
+// While codes only are asked for, nothing changes the groups: what they require is looked at once.
+struct GroupRequirements {
+    bool known = false;
+    bool kmTs = false;
+    bool teaTs = false;
+};
+GroupRequirements groupRequirements;
+
+bool anyGroupRequirement(const TimetableSystem &s, QString SubjectGroup::*ts)
+{
+    if (!groupRequirements.known)
+        return anyGroupRequirementIn(s, ts);
+    return ts == &SubjectGroup::kmTs ? groupRequirements.kmTs : groupRequirements.teaTs;
 }
 
 // FindGp and FindTea for one name of a name list, without building a text.
@@ -248,6 +263,39 @@ QString words(const Verdict &v)
     }
 }
 
+// Rule 59: the subject side of the subject and its groups.
+bool kmTsForbidsAny(const TimetableSystem &s, const ClassSubject &row, int K)
+{
+    if (!anyGroupRequirement(s, &SubjectGroup::kmTs))
+        return false;
+    const auto kmTsForbids = [&](QStringView gpName) {
+        const int g = findGp(s, gpName);
+        return g >= 0 && tsForbids(s.GpList[g].kmTs, K);
+    };
+    return kmTsForbids(row.name) || (!row.gps.isEmpty() && anyListName(row.gps, kmTsForbids));
+}
+
+// Rule 58: the teacher side of the teacher's groups and the subject; the group that forbids goes
+// to *group.
+bool teaTsForbidsAny(const TimetableSystem &s, const Teacher &teacher, const QString &subject, int K, int *group)
+{
+    if (!anyGroupRequirement(s, &SubjectGroup::teaTs))
+        return false;
+    const auto teaTsForbids = [&](QStringView gpName) {
+        const int g = findGp(s, gpName);
+        if (g < 0 || s.GpList[g].teaTs.isEmpty() || !tsForbids(s.GpList[g].teaTs, K))
+            return false;
+        if (group)
+            *group = g;
+        return true;
+    };
+    // The teacher's groups and then the subject; a leading "|" of the joined list is dropped.
+    QStringView gps = teacher.gps;
+    if (gps.startsWith(QLatin1Char('|')))
+        gps = gps.mid(1);
+    return (!teacher.gps.isEmpty() && anyListName(gps, teaTsForbids)) || teaTsForbids(subject);
+}
+
 // While codes only are asked for, the verdict of the last placement check waits here for its
 // words.
 struct DeferredWords {
@@ -287,7 +335,7 @@ Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int
     const SlotInfo slot{s, s.ZouCount > 0 ? int(s.ZouCount) : 1};
     const int W = slot.W;
     const int step = 7 * W;
-    const int maxNjs = qMin(MaxNjs(), int(kb.size()) - 1);
+    const int maxNjs = qMin(s.KeJsCount * 7 * s.ZouCount - 1, int(kb.size()) - 1); // MaxNjs()
     const Cell &cell = kb[njs];
 
     if (cell.locked)
@@ -359,14 +407,8 @@ Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int
     if (tsForbids(row.ts, K))
         return fixedVerdict(56, kMsgSubjectTs);
 
-    if (anyGroupRequirement(s, &SubjectGroup::kmTs)) {
-        const auto kmTsForbids = [&](QStringView gpName) {
-            const int g = findGp(s, gpName);
-            return g >= 0 && tsForbids(s.GpList[g].kmTs, K);
-        };
-        if (kmTsForbids(name) || (!row.gps.isEmpty() && anyListName(row.gps, kmTsForbids)))
-            return fixedVerdict(59, kMsgGroupKmTs);
-    }
+    if (kmTsForbidsAny(s, row, K))
+        return fixedVerdict(59, kMsgGroupKmTs);
 
     if (s.QvOpt[5] != 1) {
         const int U = GetKmDayMax(ban, km, kind);
@@ -421,24 +463,9 @@ Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int
         Verdict v;
         v.tea = t;
 
-        if (anyGroupRequirement(s, &SubjectGroup::teaTs)) {
-            int group = -1;
-            const auto teaTsForbids = [&](QStringView gpName) {
-                const int g = findGp(s, gpName);
-                if (g < 0 || s.GpList[g].teaTs.isEmpty() || !tsForbids(s.GpList[g].teaTs, K))
-                    return false;
-                group = g;
-                return true;
-            };
-            // The teacher's groups and then the subject; a leading "|" of the joined list is dropped.
-            QStringView gps = teacher.gps;
-            if (gps.startsWith(QLatin1Char('|')))
-                gps = gps.mid(1);
-            if ((!teacher.gps.isEmpty() && anyListName(gps, teaTsForbids)) || teaTsForbids(name)) {
-                v.code = 58;
-                v.group = group;
-                return v;
-            }
+        if (teaTsForbidsAny(s, teacher, name, K, &v.group)) {
+            v.code = 58;
+            return v;
         }
 
         if (teacherSlot(teacher, njs) >= 0) {
@@ -503,11 +530,60 @@ int checkKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int n
 
 } // namespace
 
-CheckCodesOnly::CheckCodesOnly() { ++deferred.users; }
+bool RefusedInAnyArrangement(int ban, int njs, int km)
+{
+    const TimetableSystem &s = Sys();
+    if (ban < 0 || ban >= s.BanList.size() || km < 0)
+        return false;
+    const Class &cls = s.BanList[ban];
+    if (njs < 0 || njs >= cls.kb.size())
+        return false;
+    if (km >= cls.km.size() || cls.km[0].name.isEmpty())
+        return true;
+    const ClassSubject &row = cls.km[km];
+    const int K = njs / (s.ZouCount > 0 ? int(s.ZouCount) : 1);
+
+    if (!row.room.isEmpty()) {
+        const int r = FindClassRom(row.room);
+        if (r >= 0) {
+            const Room &room = s.ClassRomList[r];
+            // The other classes only: this class's cell is empty when the lesson is tried there.
+            const int others = ClassesInRoom(row.room, njs) - (SameText(cls.kb[njs].room, row.room) ? 1 : 0);
+            if ((room.banCount > 0 && others >= room.banCount) || tsForbids(room.ts, K))
+                return true;
+        }
+    }
+    if (tsForbids(row.ts, K) || kmTsForbidsAny(s, row, K))
+        return true;
+
+    const int t = row.tea.isEmpty() ? -1 : FindTea(row.tea);
+    if (t < 0)
+        return false;
+    const Teacher &teacher = s.TeaList[t];
+    if (teaTsForbidsAny(s, teacher, row.name, K, nullptr))
+        return true;
+    // Busy elsewhere; a lesson of this class would be moved away with the cell's lesson.
+    if (teacherSlot(teacher, njs) >= 0 && (teacherMerged(teacher, njs) || teacher.kb[njs] != ban))
+        return true;
+    return forbids(tsEntry(teacher.ts, K));
+}
+
+CheckCodesOnly::CheckCodesOnly()
+{
+    if (deferred.users++ > 0)
+        return;
+    const TimetableSystem &s = Sys();
+    groupRequirements.kmTs = anyGroupRequirementIn(s, &SubjectGroup::kmTs);
+    groupRequirements.teaTs = anyGroupRequirementIn(s, &SubjectGroup::teaTs);
+    groupRequirements.known = true;
+}
 
 CheckCodesOnly::~CheckCodesOnly()
 {
-    if (--deferred.users > 0 || !deferred.pending)
+    if (--deferred.users > 0)
+        return;
+    groupRequirements.known = false;
+    if (!deferred.pending)
         return;
     Sys().CheckMsg = words(deferred.last);
     deferred.pending = false;

@@ -7,7 +7,6 @@
 #include "model/lessoncounts.h"
 #include "engine/qorvintea.h"
 #include "model/reclog.h"
-#include "model/roomuse.h"
 #include "engine/slotgroups.h"
 #include "engine/sortkbbykm.h"
 #include "engine/swaps.h"
@@ -112,7 +111,7 @@ private:
 
     bool isFree(int ban, int njs) const
     {
-        return !GetPreset(ban, njs).isEmpty() && cell(ban, njs).km.isEmpty();
+        return !PresetOf(ban, njs).isEmpty() && cell(ban, njs).km.isEmpty();
     }
 
     // Lessons that do not fill every week of the cycle: a slot group takes the remainders of the
@@ -233,7 +232,7 @@ private:
             win_.announce(QStringLiteral("正在检查%1的课表....").arg(className(ban)));
             for (int s = 0; s + W_ - 1 <= lastSlot(ban); s += W_) {
                 for (int row = 0; row < rowCount(ban); ++row) {
-                    if (!GetPreset(ban, s).isEmpty() && SlotGroupEmpty(ban, s)
+                    if (!PresetOf(ban, s).isEmpty() && SlotGroupEmpty(ban, s)
                         && GetKmLeft(ban, row, SlotKind(s), -1) > 0)
                         FillKeBySwap(ban, s, row);
                     if (stopped())
@@ -280,7 +279,7 @@ private:
         empty = 0;
         for (int ban = 0; ban < classCount(); ++ban) {
             for (int s = 0; s <= lastSlot(ban); s += W_) {
-                if (!GetPreset(ban, s).isEmpty() && cell(ban, s).km.isEmpty())
+                if (!PresetOf(ban, s).isEmpty() && cell(ban, s).km.isEmpty())
                     ++empty;
                 if (stopped())
                     return false;
@@ -325,11 +324,7 @@ void doQorvin(RunWindow &win)
     if (running || Sys().ZouCount < 1)
         return;
     RunningFlag flag;
-    // Nothing but the run changes the model until it returns, and it writes through the cell
-    // writes: lookups may be indexed, and the rule check's words wait until the end.
-    const TeacherNameIndex teachers;
-    const RoomUseIndex roomUse;
-    const CheckCodesOnly codesOnly;
+    const SchedulingScope scope;
     Run(win).go();
 }
 
@@ -351,7 +346,7 @@ int FindFreeNjs(int ban)
     for (int g = 0; g + W - 1 <= MaxNjs() && g + W - 1 < kb.size(); g += W) {
         bool free = true;
         for (int w = 0; w < W && free; ++w)
-            free = kb[g + w].km.isEmpty() && GetPreset(ban, g + w) == kAuto;
+            free = kb[g + w].km.isEmpty() && PresetOf(ban, g + w) == kAuto;
         if (free)
             return g;
     }

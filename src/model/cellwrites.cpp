@@ -1,5 +1,6 @@
 #include "model/cellwrites.h"
 
+#include "model/lessoncounts.h"
 #include "model/reclog.h"
 #include "model/roomuse.h"
 #include "model/slots.h"
@@ -76,6 +77,7 @@ int SetKb(int ban, int njs, int km, bool PresetFlag, bool NoLog)
     }
 
     Cell &cell = s.BanList[ban].kb[njs];
+    NoteLessonChange(ban, njs, cell.km, row.name);
     cell.km = row.name;
     cell.tea = row.tea;
     NoteRoomChange(njs, cell.room, row.room);
@@ -142,6 +144,7 @@ int ClearKb(int ban, int njs, bool ResetPreset)
         kb[njs - step].lt = 0;
 
     Cell &cell = kb[njs];
+    NoteLessonChange(ban, njs, cell.km, QString());
     cell.km.clear();
     cell.tea.clear();
     NoteRoomChange(njs, cell.room, QString());
@@ -169,6 +172,7 @@ void ClearBanKb(int ban, bool ClearAll)
         if (cell.hb != 1 && !cell.locked) {
             const QString preset = GetPreset(ban, njs);
             if (ClearAll || preset == kAuto || preset.isEmpty()) {
+                NoteLessonChange(ban, njs, cell.km, QString());
                 cell.km.clear();
                 NoteRoomChange(njs, cell.room, QString());
                 cell.room.clear();

@@ -119,7 +119,11 @@ QString BanFullName(int ban)
 
 int GetBanKmIndex(int ban, const QString &km)
 {
-    return findFirst(Sys().BanList[ban].km, [](const ClassSubject &r) -> const QString & { return r.name; }, km);
+    const QList<ClassSubject> &rows = Sys().BanList[ban].km;
+    for (int i = 0; i < rows.size(); ++i)
+        if (SameText(rows[i].name, km))
+            return i;
+    return -1;
 }
 
 int FindBanKmTea(int ban, const QString &tea, const QString &km)
