@@ -312,7 +312,9 @@ int record(Verdict &&v)
         deferred.last = std::move(v);
         deferred.pending = true;
     } else {
+        // A check made meanwhile, outside the codes-only caller, is the last one now.
         Sys().CheckMsg = words(v);
+        deferred.pending = false;
     }
     return code;
 }
@@ -589,6 +591,10 @@ CheckCodesOnly::~CheckCodesOnly()
     deferred.pending = false;
     deferred.last = Verdict();
 }
+
+CheckWordsMeanwhile::CheckWordsMeanwhile() : codesOnly_(deferred.users) { deferred.users = 0; }
+
+CheckWordsMeanwhile::~CheckWordsMeanwhile() { deferred.users = codesOnly_; }
 
 int CheckKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level)
 {

@@ -41,4 +41,17 @@ public:
     CheckCodesOnly &operator=(const CheckCodesOnly &) = delete;
 };
 
+// Inside a CheckCodesOnly, for what runs meanwhile without being part of it (the windows while a
+// run lets the event loop run): while an object of this kind lives, CheckKe writes its words again.
+class CheckWordsMeanwhile {
+public:
+    CheckWordsMeanwhile();
+    ~CheckWordsMeanwhile();
+    CheckWordsMeanwhile(const CheckWordsMeanwhile &) = delete;
+    CheckWordsMeanwhile &operator=(const CheckWordsMeanwhile &) = delete;
+
+private:
+    int codesOnly_;
+};
+
 } // namespace velmora

@@ -72,7 +72,11 @@ private:
     // Lets the event loop run; true when the user closed the window meanwhile.
     bool stopped()
     {
-        win_.yield();
+        {
+            // The windows may check lessons meanwhile, and read the words.
+            const CheckWordsMeanwhile words;
+            win_.yield();
+        }
         return win_.cancelFlag();
     }
 
