@@ -2,9 +2,9 @@
 #include "grid/gridpainter.h"
 #include "grid/gridstate.h"
 #include "model/timetablesystem.h"
+#include "support/benchapp.h"
 #include "support/generated_school.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -14,18 +14,6 @@
 using namespace velmora;
 
 namespace {
-
-// Painting text needs a GUI application; the benchmarks run without a display.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char *argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 // The largest school the program is meant for, with a timetable placed.
 void loadSchool(int weeks)
@@ -57,7 +45,7 @@ void redraw(const GridState &grid, QImage &image)
 // table drawn anew into an offscreen image as the screen would show it.
 void press(benchmark::State &state, int weeks, int scope, double devicePixelRatio)
 {
-    ensureApplication();
+    bench::EnsureApplication();
     loadSchool(weeks);
     GridState grid;
     grid.view.tea = -1;
@@ -86,7 +74,7 @@ void pressOneWeekHighDpi(benchmark::State &state) { press(state, 2, 1, 2.0); }
 // The complete redraw that follows every change made through the grid, with its drawing.
 void rewriteAndDraw(benchmark::State &state)
 {
-    ensureApplication();
+    bench::EnsureApplication();
     loadSchool(2);
     GridState grid;
     grid.view.tea = -1;

@@ -225,9 +225,15 @@ void GridInteraction::coursePanelUp(Qt::MouseButton button)
 
 void GridInteraction::settingsClicked()
 {
-    if (hooks_.settings)
-        hooks_.settings(state_.isClassView(), state_.isClassView() ? state_.view.ban : state_.view.tea);
+    if (!hooks_.settings)
+        return;
+    hooks_.settings(state_.isClassView(), state_.isClassView() ? state_.view.ban : state_.view.tea);
     state_.ReWrite();
+}
+
+void GridInteraction::setSettingsHook(std::function<void(bool isClass, int index)> settings)
+{
+    hooks_.settings = std::move(settings);
 }
 
 } // namespace velmora

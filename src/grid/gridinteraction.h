@@ -25,6 +25,7 @@ struct GridHooks {
     // A right-button release on a cell: show the context menu for the cell MenuCell.
     std::function<void(int cell)> contextMenu;
     // The class's or teacher's property dialog, shown modal; the grid redraws when it returns.
+    // Without it the "设置" button and a right-click on the course list do nothing.
     std::function<void(bool isClass, int index)> settings;
 };
 
@@ -48,6 +49,8 @@ public:
     void coursePanelUp(Qt::MouseButton button);
     // The "设置" button.
     void settingsClicked();
+    void setSettingsHook(std::function<void(bool isClass, int index)> settings);
+    bool hasSettings() const { return bool(hooks_.settings); }
 
 private:
     void dropLesson(int &s);

@@ -104,7 +104,7 @@ void LayOutTable(const GridShape &shape, GridSheet &sheet)
     }
     for (int js = 0; js < P; ++js) {
         GridText &t = sheet.periods[js];
-        t.rect = QRect(kPeriodLeft, kPeriodTop + js * shape.bh, kPeriodWidth, kPeriodHeight);
+        t.rect = QRect(kPeriodLeft, shape.rowLineY(js) + kRowTextInset, kPeriodWidth, shape.bh - 2 * kRowTextInset);
         t.caption = js < s.KeJsList.size() ? s.KeJsList[js].name : QString();
         t.visible = true;
     }
@@ -174,12 +174,13 @@ int WeekButtonLeft(int k) { return kModeButtonStep + k * kButtonWidth; }
 
 int ModeButtonLeft(int i) { return i == 5 ? 0 : kModeButtonStep * (i + 1); }
 
-GridBars LayOutBars(QSize control, int weeks, QSize surface)
+GridBars LayOutBars(QSize control, int weeks, QSize surface, int titleHeight)
 {
     GridBars bars;
     const int x0 = kButtonWidth * (weeks + 2) + kButtonWidth; // right of the last week button
-    bars.topBar = QRect(0, 0, control.width(), kBarHeight);
-    bars.title = QRect(kTitleLeft, kTitleTop, control.width() - kTitleLeft, kTitleHeight);
+    const int title = std::max(titleHeight, kTitleHeight);
+    bars.topBar = QRect(0, 0, control.width(), std::max(kBarHeight, kTitleTop + title));
+    bars.title = QRect(kTitleLeft, kTitleTop, control.width() - kTitleLeft, title);
     bars.bottomBar = QRect(0, control.height() - kBarHeight - kBottomBarLift, control.width(), kBarHeight);
     bars.vMax = std::max(surface.height() - control.height(), 0);
     bars.hMax = std::max(surface.width() - control.width(), 0);

@@ -57,13 +57,15 @@ int CellUnder(const GridSheet &sheet, QPoint p);
 // The visible course row whose label contains the point (course-list twips), or -1.
 int CourseUnder(const GridSheet &sheet, QPoint p);
 
-// The bars around the table for a control of the given size (twips).
+// The bars around the table for a control of the given size (twips). titleHeight: what the
+// title's font needs; the title and the top bar grow to it, so that its underline (the sign that
+// it opens the pop-up timetable) is not cut off. The table below begins lower than either.
 struct GridBars {
     QRect topBar, title, bottomBar, vScroll, hScroll;
     int vMax = 0, hMax = 0;
     bool vVisible = false, hVisible = false;
 };
-GridBars LayOutBars(QSize control, int weeks, QSize surface);
+GridBars LayOutBars(QSize control, int weeks, QSize surface, int titleHeight = gridlayout::kTitleHeight);
 
 // Left edges of the buttons: the week button k (0 "展开", 1 "全部", 2.. the weeks) in the bottom
 // bar, the mode button i (0 to 4, 5 "设置") in the top bar.

@@ -10,14 +10,6 @@ namespace velmora {
 
 namespace {
 
-// The words of the corner cell, its two diagonals and the morning label never move.
-struct FixedText {
-    int left, top, width, height;
-    const char *caption;
-};
-constexpr FixedText kCornerWords[] = {
-    {285, 840, 495, 255, "时间"}, {360, 525, 495, 255, "课程"}, {1080, 600, 495, 255, "星期"}};
-constexpr int kDiagonals[][4] = {{720, 480, 1560, 1080}, {240, 720, 1560, 1080}};
 constexpr int kCourseTextColour = 0xFF0000;
 
 } // namespace
@@ -52,7 +44,7 @@ void GridPainter::lines(const GridSheet &sheet)
         if (line.visible)
             draw(line.x1, line.y1, line.x2, line.y2);
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    for (const auto &d : kDiagonals)
+    for (const auto &d : gridlayout::kCornerDiagonals)
         draw(d[0], d[1], d[2], d[3]);
     painter_.restore();
 }
@@ -61,17 +53,17 @@ void GridPainter::headers(const GridSheet &sheet)
 {
     painter_.save();
     painter_.setPen(Qt::black);
-    for (const FixedText &t : kCornerWords)
-        painter_.drawText(scale_.rect(t.left, t.top, t.width, t.height), Qt::AlignLeft | Qt::AlignTop,
-                          QString::fromUtf8(t.caption));
+    for (const gridlayout::CornerWord &t : gridlayout::kCornerWords)
+        painter_.drawText(scale_.rect(t.left, t.top, t.width, t.height),
+                          (t.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, QString::fromUtf8(t.caption));
     for (const GridText &t : sheet.weekdays)
         if (t.visible)
             painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()),
                               Qt::AlignLeft | Qt::AlignTop, t.caption);
     for (const GridText &t : sheet.periods)
         if (t.visible)
-            painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()),
-                              Qt::AlignHCenter | Qt::AlignTop, t.caption);
+            painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()), Qt::AlignCenter,
+                              t.caption);
     // The half-day labels are one character wide: their two characters stand one above the other.
     QTextOption vertical(Qt::AlignLeft | Qt::AlignTop);
     vertical.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -25,7 +25,10 @@ inline constexpr int kHeaderBottomY = 1080;      // LineT(1)
 inline constexpr int kCellInsetX = 40;
 inline constexpr int kCellInsetY = 60;
 inline constexpr int kWeekdayLeft = 1680, kWeekdayTop = 720, kWeekdayWidth = 735, kWeekdayHeight = 255;
-inline constexpr int kPeriodLeft = 600, kPeriodTop = 1200, kPeriodWidth = 975, kPeriodHeight = 255;
+inline constexpr int kPeriodLeft = 600, kPeriodWidth = 975;
+// A period name stands centred in its row, this far from the row lines, so that it touches
+// neither line in the fonts of this platform (a line is 260 twips high, the row 360).
+inline constexpr int kRowTextInset = 30;
 inline constexpr int kHalfDayLeft = 360, kHalfDayTop = 1200, kHalfDayWidth = 255, kHalfDayHeight = 615;
 inline constexpr int kAfternoonBelowLine = 100;
 inline constexpr int kCourseListGap = 100;       // from the last column line to the course list
@@ -45,6 +48,18 @@ inline constexpr int kScrollBarWidth = 300;
 inline constexpr int kScrollBarInset = 30;
 inline constexpr int kHScrollRightGap = 40;
 inline constexpr int kTitleLeft = 3120, kTitleTop = 20, kTitleHeight = 285;
+
+// The corner cell of the table: two diagonals and a word in each of its three parts. The words
+// keep clear of the diagonals and the frame: "星期" right-aligned in the upper right part,
+// "课程" in the upper left, "时间" in the lower left, each one line of the table's font high.
+struct CornerWord {
+    int left, top, width, height;
+    bool alignRight;
+    const char *caption;
+};
+inline constexpr CornerWord kCornerWords[] = {
+    {285, 810, 495, 255, false, "时间"}, {390, 490, 495, 255, false, "课程"}, {1020, 495, 495, 255, true, "星期"}};
+inline constexpr int kCornerDiagonals[][4] = {{720, 480, 1560, 1080}, {240, 720, 1560, 1080}};
 inline constexpr int kScrollSmallChange = 100, kScrollLargeChange = 1000;
 } // namespace gridlayout
 

@@ -1,6 +1,7 @@
 #include "grid/jblabel.h"
 
 #include "grid/twips.h"
+#include "grid/vbmouse.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -13,11 +14,6 @@ namespace {
 // The padlock, as runs of pixels (x, y, width, height): the top of the shackle, its two sides and
 // the body, within columns 2 to 7 and rows 2 to 8.
 constexpr int kPadlock[][4] = {{4, 2, 1, 1}, {3, 3, 1, 5}, {6, 3, 1, 5}, {2, 5, 6, 4}};
-
-int shiftMask(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 } // namespace
 
@@ -112,7 +108,7 @@ void JBLabel::paintEvent(QPaintEvent *)
 
 void JBLabel::mousePressEvent(QMouseEvent *event)
 {
-    emit MouseDown(int(event->button()), shiftMask(event->modifiers()), PxToTwips(event->position().x()),
+    emit MouseDown(int(event->button()), VbShiftMask(event->modifiers()), PxToTwips(event->position().x()),
                    PxToTwips(event->position().y()));
 }
 
@@ -120,13 +116,13 @@ void JBLabel::mousePressEvent(QMouseEvent *event)
 // mouse capture the grids' dragging relies on.
 void JBLabel::mouseMoveEvent(QMouseEvent *event)
 {
-    emit MouseMove(int(event->buttons()), shiftMask(event->modifiers()), PxToTwips(event->position().x()),
+    emit MouseMove(int(event->buttons()), VbShiftMask(event->modifiers()), PxToTwips(event->position().x()),
                    PxToTwips(event->position().y()));
 }
 
 void JBLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit MouseUp(int(event->button()), shiftMask(event->modifiers()), PxToTwips(event->position().x()),
+    emit MouseUp(int(event->button()), VbShiftMask(event->modifiers()), PxToTwips(event->position().x()),
                  PxToTwips(event->position().y()));
     if (rect().contains(event->position().toPoint()))
         emit Click();

@@ -20,6 +20,8 @@ namespace {
 constexpr int kCellFontPoints = 9;
 constexpr int kTitleFontPoints = 12;
 constexpr quint32 kDragLessonBack = 0x80FF80;
+// Command2(5), "设置", stands in the top bar beside the display-mode buttons 0 to 4.
+constexpr int kSettingsButton = 5;
 
 QRect px(const QRect &twips)
 {
@@ -43,7 +45,7 @@ KBGrid::KBGrid(QWidget *parent)
                                [this](int ban, int njs, bool isBan, int zou) { emit KBClick(ban, njs, isBan, zou); },
                                [this](int ban, int njs) { emit KBmove(ban, njs); },
                                [this](int cell) { emit contextMenuRequested(cell); },
-                               [this](bool isClass, int index) { emit settingsRequested(isClass, index); },
+                               {},
                            })
 {
     QFont cellFont = font();
@@ -77,8 +79,10 @@ KBGrid::KBGrid(QWidget *parent)
     bottomBar_->setObjectName(QStringLiteral("Picture2"));
     bottomBar_->setAutoFillBackground(true);
     printButton_ = makeButton(bottomBar_, QStringLiteral("Command1"), QStringLiteral("打印"), 0);
-    connect(printButton_, &QPushButton::clicked, this,
-            [this] { emit printRequested(state_.isClassView() ? 0 : 1, state_.isClassView() ? ban() : tea()); });
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        if (print_)
+            print_(state_.isClassView() ? 0 : 1, state_.isClassView() ? ban() : tea());
+    });
     hScroll_ = new QScrollBar(Qt::Horizontal, bottomBar_);
     hScroll_->setObjectName(QStringLiteral("HScroll1"));
     vScroll_ = new QScrollBar(Qt::Vertical, this);
@@ -110,6 +114,10 @@ KBGrid::KBGrid(QWidget *parent)
     }
     labMove_->setForeColor(kVbBlack);
     commandL_->setForeColor(kVbBlue);
+
+    // Until their dialog and print job are set, "设置" and "打印" are shown disabled.
+    modeButtons_[kSettingsButton]->setEnabled(false);
+    printButton_->setEnabled(false);
 
     resize(TwipsToPx(5925), TwipsToPx(4815));
     sync();
@@ -146,11 +154,23 @@ void KBGrid::setLockMark(int s, bool locked)
 
 void KBGrid::clickModeButton(int i)
 {
-    if (i == 5)
+    if (i == kSettingsButton)
         interaction_.settingsClicked();
     else
         state_.clickModeButton(i);
     sync();
+}
+
+void KBGrid::setSettingsHandler(SettingsHandler handler)
+{
+    modeButtons_[kSettingsButton]->setEnabled(bool(handler));
+    interaction_.setSettingsHook(std::move(handler));
+}
+
+void KBGrid::setPrintHandler(PrintHandler handler)
+{
+    printButton_->setEnabled(bool(handler));
+    print_ = std::move(handler);
 }
 
 void KBGrid::clickWeekButton(int i)
@@ -218,7 +238,8 @@ void KBGrid::layOutBars()
 {
     const QSize control(PxToTwips(width()), PxToTwips(height()));
     const GridBars bars = LayOutBars(control, state_.weeks(),
-                                     QSize(state_.sheet.surfaceWidth, state_.sheet.surfaceHeight));
+                                     QSize(state_.sheet.surfaceWidth, state_.sheet.surfaceHeight),
+                                     PxToTwips(title_->sizeHint().height()));
     topBar_->setGeometry(px(bars.topBar));
     title_->setGeometry(px(bars.title));
     bottomBar_->setGeometry(px(bars.bottomBar));

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -44,6 +46,15 @@ public:
     void clickModeButton(int i);
     void clickWeekButton(int i);
 
+    // What "设置" and a right-click on the course list open: the property dialog of the class
+    // (isClass) or teacher, shown modal; the grid redraws once it returns.
+    using SettingsHandler = std::function<void(bool isClass, int index)>;
+    // What "打印" does: print the timetable of a class (xz 0) or a teacher (xz 1), with its courses.
+    using PrintHandler = std::function<void(int xz, int index)>;
+    // Each button is enabled exactly while its handler is set; until then it does nothing.
+    void setSettingsHandler(SettingsHandler handler);
+    void setPrintHandler(PrintHandler handler);
+
     GridState &state() { return state_; }
     const GridState &state() const { return state_; }
     GridInteraction &interaction() { return interaction_; }
@@ -57,11 +68,6 @@ signals:
     void KBmove(int ban, int njs);
     // The context menu of cell `cell` (MenuCell), at the mouse pointer.
     void contextMenuRequested(int cell);
-    // The class's (isClass) or teacher's property dialog, to be shown modal; the grid redraws once
-    // the receiver returns.
-    void settingsRequested(bool isClass, int index);
-    // Print the timetable of a class (xz 0) or a teacher (xz 1), showing the courses.
-    void printRequested(int xz, int index);
     // The title was clicked: a new pop-up timetable of this class or teacher.
     void titleClicked(int tea, int ban);
 
@@ -88,6 +94,7 @@ private:
     QScrollBar *vScroll_ = nullptr;
     JBLabel *labMove_ = nullptr;
     JBLabel *commandL_ = nullptr;
+    PrintHandler print_;
 };
 
 } // namespace velmora

@@ -153,7 +153,10 @@ void Resizer::layOut()
     const int clientAcross = twips(stacked ? client.width() : client.height());
     const int clientAlong = twips(stacked ? client.height() : client.width());
     const int min1 = minSize_[paneChild(1)], min2 = minSize_[paneChild(2)];
-    int h = as16(alongOf(p1));
+    const int current = alongOf(p1);
+    if (current != laidOut_)
+        given_ = current;
+    int h = as16(given_);
     if (h < min1)
         h = min1;
     else if (clientAlong - h - separator_ < min2)
@@ -168,6 +171,7 @@ void Resizer::layOut()
             place(p, x0 + at - o, y0 - o, len, clientAcross + 2 * o);
     };
     put(p1, 0, h);
+    laidOut_ = alongOf(p1);
     const int s = alongOf(p1) - (isListView(p1) ? 2 * kListViewOverlap : 0);
     put(p2, s + separator_, clientAlong - s - separator_);
 }

@@ -13,7 +13,9 @@ namespace velmora {
 // A container that shares its area between the first two widgets placed inside it, stacked
 // (Orientation 0) or side by side (1), with a gap of SeparatorSize twips between them that the
 // user drags with the left button. Each pane keeps a minimum size; when the container changes
-// size, pane 1 keeps its size and pane 2 takes the rest. Sizes are in twips.
+// size, pane 1 keeps the size it was given (by its host, a drag or Control1Size) as far as the
+// area allows, and pane 2 takes the rest. A pane 1 squeezed by a small area grows back to that
+// size when the area grows again. Sizes are in twips.
 class Resizer : public QFrame {
     Q_OBJECT
 public:
@@ -103,6 +105,10 @@ private:
     bool shown_[2] = {true, true};
     QString carriedName_[2];
     int carriedSize_[2] = {0, 0};
+    // Pane 1's size along the shared axis as it was given, and as the layout last placed it; a
+    // size that differs from the placed one was given anew by someone else.
+    int given_ = -1;
+    int laidOut_ = -1;
     QPoint dragOrigin_;
     bool busy_ = false;
 };

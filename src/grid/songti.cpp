@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-QFont SongTi(const QFont &base, int points, bool bold, bool underline)
+QFont SongTi(const QFont &base, qreal points, bool bold, bool underline)
 {
     QFont f = base;
     const QStringList installed = QFontDatabase::families();
@@ -15,7 +15,7 @@ QFont SongTi(const QFont &base, int points, bool bold, bool underline)
             break;
         }
     }
-    f.setPointSize(points);
+    f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
     return f;

@@ -19,4 +19,9 @@ QColor VbColor(quint32 value)
     }
 }
 
+quint32 VbValue(const QColor &colour)
+{
+    return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
+}
+
 } // namespace velmora

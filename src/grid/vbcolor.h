@@ -31,4 +31,7 @@ inline constexpr quint32 kTextOtherKind = kVbBlue; // a slot whose lesson kind i
 // untranslatable value, comes out white.
 QColor VbColor(quint32 value);
 
+// The plain colour value (0xBBGGRR) of a colour.
+quint32 VbValue(const QColor &colour);
+
 } // namespace velmora

@@ -145,6 +145,9 @@ void CreateDefaultSystem()
         for (int i = 0; i < 4; ++i)
             s.BanList[ban].km[GetBanKmIndex(ban, names[i])].kinds[0].hours = hours[i];
     }
+    // The grade was added to a tree that already held the three roots; the tree shows the sample in
+    // the same order as after any rebuild.
+    WriteTreeview1();
 }
 
 void ReSetTeaGp()

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -22,6 +23,9 @@ namespace {
 int px(int twips) { return TwipsToPx(twips); }
 
 constexpr int kPictureSize = 32;
+// The smallest cell of an item in the list, and the room around an item's picture and text.
+const QSize kItemCell(TwipsToPx(1200), TwipsToPx(900));
+constexpr int kItemPadding = 8;
 
 // One figure in four looks: an open book, in colour or grey, with a blue tick or cross on the grey.
 QPixmap drawPicture(KmPicture picture)
@@ -86,7 +90,7 @@ CellPicker::CellPicker(int widthTwips, int heightTwips, int labelTop, int listTo
     list_->setResizeMode(QListView::Adjust);
     list_->setWrapping(true);
     list_->setWordWrap(true);
-    list_->setGridSize(QSize(px(1200), px(900)));
+    list_->setGridSize(kItemCell);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setDragEnabled(false);
     list_->setMouseTracking(true);
@@ -132,6 +136,7 @@ QIcon CellPicker::icon(KmPicture picture)
 void CellPicker::startList()
 {
     list_->clear();
+    list_->setGridSize(kItemCell);
     addItem(QStringLiteral("清空"), KmPicture::Clear, -2);
     addItem(kAuto, KmPicture::Auto, -1);
 }
@@ -142,7 +147,22 @@ QListWidgetItem *CellPicker::addItem(const QString &text, KmPicture picture, int
     item->setData(kItemNumber, n);
     item->setData(kItemPicture, static_cast<int>(picture));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fitItem(text);
     return item;
+}
+
+// Every item is read in full, without hovering: a text breaks at its blanks (a lesson of the
+// teacher picker into its class and its subject), and the cells of the list grow to the widest
+// of these lines and to as many lines as a text has.
+void CellPicker::fitItem(const QString &text)
+{
+    const QFontMetrics metrics(list_->font());
+    const QStringList lines = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int height = kPictureSize + qMax<int>(lines.size(), 1) * metrics.lineSpacing();
+    list_->setGridSize(list_->gridSize().expandedTo(QSize(widest + 2 * kItemPadding, height + 2 * kItemPadding)));
 }
 
 int CellPicker::numberOf(const QListWidgetItem *item) { return item->data(kItemNumber).toInt(); }

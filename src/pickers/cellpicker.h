@@ -87,6 +87,7 @@ protected:
 
 private:
     void showMenu(const QPoint &globalPos);
+    void fitItem(const QString &text);
 
     int listTop_;
     QLabel *label1_ = nullptr;

@@ -17,6 +17,9 @@ public:
     virtual Answer askYesNo(const QString &text) = 0;
     virtual Answer askYesNoCancel(const QString &text) = 0;
     virtual void showMessage(const QString &text) = 0;
+    // An input box titled with the application title: the text typed, "" after Cancel. Without a
+    // window the answer is always Cancel.
+    virtual QString inputBox(const QString & /*prompt*/, const QString & /*defaultText*/) { return QString(); }
 };
 
 // A progress window with one caption and one line of text.

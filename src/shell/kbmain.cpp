@@ -8,6 +8,7 @@
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
 #include "shell/programfolder.h"
+#include "shell/treedialogs.h"
 #include "views/bankb.h"
 #include "views/kbts.h"
 #include "views/kbview.h"
@@ -27,6 +28,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -39,6 +41,8 @@ constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 const char *const kAvailable = "velmoraAvailable";
 constexpr int kGridPaneTwips = 6000;
+// The type-ahead forgets the typed letters after this pause.
+constexpr int kTypeAheadMs = 1000;
 
 // The tree's pictures, 16 x 16: a timetable sheet, the sheet with a red tick, and two folders.
 QPixmap sheetPicture(bool ticked)
@@ -142,6 +146,9 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->viewport()->installEventFilter(this);
+    // Typed characters, Chinese ones from an input method included, go to the type-ahead.
+    tree_->installEventFilter(this);
+    tree_->setAttribute(Qt::WA_InputMethodEnabled, true);
     picture1_ = new QStackedWidget(splitter);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     emptyPane_ = new QWidget(picture1_);
@@ -185,6 +192,12 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setTreeHost(this);
     setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
     setQorvinRun([](RunWindow &window) { RunQorvin(window); });
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kTypeAheadMs);
+    connect(timer1_, &QTimer::timeout, this, &KbMain::Timer1_Timer);
+    InstallTreeDialogs(*this);
 }
 
 KbMain::~KbMain()
@@ -273,15 +286,30 @@ void KbMain::createMenus()
 
     QMenu *look = bar->addMenu(QStringLiteral("查看(&V)"));
     look->setObjectName(QStringLiteral("Menu_Look"));
-    unavailable(addCommand(look, QStringLiteral("Menu_L_AllKB"), QStringLiteral("全校总课表")));
-    unavailable(addCommand(look, QStringLiteral("Menu_L_TeaKB"), QStringLiteral("教师课表")));
-    unavailable(addCommand(look, QStringLiteral("Menu_L_BanKb"), QStringLiteral("班课表")));
+    // The whole school's timetable needs the grade view, which comes with setView.
+    QAction *allKb = addCommand(look, QStringLiteral("Menu_L_AllKB"), QStringLiteral("全校总课表"));
+    connectTo(allKb, &KbMain::Menu_L_AllKB_Click);
+    unavailable(allKb);
+    connectTo(addCommand(look, QStringLiteral("Menu_L_TeaKB"), QStringLiteral("教师课表")), &KbMain::Menu_L_TeaKB_Click);
+    connectTo(addCommand(look, QStringLiteral("Menu_L_BanKb"), QStringLiteral("班课表")), &KbMain::Menu_L_BanKb_Click);
 
     QMenu *help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("Menu_Help"));
     connectTo(addCommand(help, QStringLiteral("Menu_H_HowtoUse"), QStringLiteral("如何使用")),
               &KbMain::Menu_H_HowtoUse_Click);
     connectTo(addCommand(help, QStringLiteral("Menu_H_About"), QStringLiteral("关于")), &KbMain::Menu_H_About_Click);
+
+    // The tree's pop-up menu; the pop-up sets which entries show and their captions.
+    menuRight_ = new QMenu(QStringLiteral("Menu_Right"), this);
+    menuRight_->setObjectName(QStringLiteral("Menu_Right"));
+    connectTo(addCommand(menuRight_, QStringLiteral("Menu_R_KB"), QStringLiteral("课表")), &KbMain::Menu_R_KB_Click);
+    connectTo(addCommand(menuRight_, QStringLiteral("Menu_R_Qorvin"), QStringLiteral("Qorvin")),
+              &KbMain::Menu_R_Qorvin_Click);
+    connectTo(addCommand(menuRight_, QStringLiteral("Menu_R_Add"), QStringLiteral("新建")), &KbMain::Menu_R_Add_Click);
+    connectTo(addCommand(menuRight_, QStringLiteral("Menu_R_Del"), QStringLiteral("删除")), &KbMain::Menu_R_Del_Click);
+    connectTo(addCommand(menuRight_, QStringLiteral("Menu_R_ClearKb"), QStringLiteral("清空课表")),
+              &KbMain::Menu_R_ClearKb_Click);
+    connectTo(addCommand(menuRight_, QStringLiteral("Menu_R_Set"), QStringLiteral("设置")), &KbMain::Menu_R_Set_Click);
 }
 
 void KbMain::createToolbar()
@@ -379,6 +407,8 @@ void KbMain::setView(ViewSlot slot, KbView *view)
         old->deleteLater();
     }
     views_.insert(slot, view);
+    if (slot == ViewSlot::Lj)
+        setAvailable(command(QStringLiteral("Menu_L_AllKB")), view != nullptr);
     if (!view)
         return;
     picture1_->addWidget(view);
@@ -585,6 +615,8 @@ void KbMain::rebuild()
 
 bool KbMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == tree_ && treeKeyEvent(event))
+        return true;
     if (watched == tree_->viewport()) {
         // A right click picks the node for the commands without selecting it in the tree.
         if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
@@ -602,9 +634,12 @@ void KbMain::treeMouseUp(QMouseEvent *event)
     if (!item)
         return;
     SelKey = item->data(0, kKeyRole).toString();
-    // The tree's pop-up menu is not part of the program yet: a right click only picks the node.
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::LeftButton)
+        pyBuf_.clear();
+    if (event->button() == Qt::RightButton) {
+        showTreeMenu(event->globalPosition().toPoint());
         return;
+    }
     CleaScr();
     Menu_R_KB_Click();
 }

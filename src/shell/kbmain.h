@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,6 +32,17 @@ enum class ViewSlot {
     Tea, // TeaKB1: a teacher ("Ste")
     Lj,  // LjKB1: a grade ("Mlj") or the whole school
     Gp,  // GPKB1: a room ("Sjs") or a subject or group ("Sgp")
+};
+
+// The creation and property dialogs that the tree's pop-up menu opens.
+enum class TreeDialog {
+    NewBan,      // new classes of a grade
+    NewTeacher,  // new teachers
+    SetBan,      // class properties
+    SetTea,      // teacher properties
+    SetClassRom, // room properties
+    SetGroup,    // subject or group properties
+    SetLj,       // grade properties
 };
 
 // The main window: menus, toolbar, status bar, the tree of grades, classes, teachers, rooms and
@@ -85,6 +97,14 @@ public:
     QString UserSetXml() const;
     QString UserSetDat() const;
 
+    // The dialogs of the tree's pop-up menu. An opener shows its dialog without blocking, owned by
+    // this window, for a record (its index in its list; -1 for the creation dialogs) and the node's
+    // name; a dialog is brought to the front when it is open already. A dialog without an opener
+    // keeps its entry disabled (shell/treedialogs.cpp installs those the program has).
+    using TreeDialogOpener = std::function<void(int index, const QString &name)>;
+    void setTreeDialog(TreeDialog dialog, TreeDialogOpener opener);
+    bool hasTreeDialog(TreeDialog dialog) const { return treeDialogs_.contains(dialog); }
+
     QorvinForm *qorvinForm() const;
     // True while a scheduling run is in progress.
     bool running() const { return running_; }
@@ -101,6 +121,29 @@ public:
     void CleaScr();
     void showLogo();
     void Menu_R_KB_Click();
+
+    // The tree's pop-up menu for the node SelKey names: its entries and captions set for the kind
+    // of node, shown at the given point of the screen.
+    QMenu *Menu_Right() const { return menuRight_; }
+    void showTreeMenu(const QPoint &globalPos);
+    void Menu_R_Add_Click();
+    void Menu_R_Del_Click();
+    void Menu_R_ClearKb_Click();
+    void Menu_R_Qorvin_Click();
+    void Menu_R_Set_Click();
+
+    // View menu: a timetable found by what the user types.
+    void Menu_L_AllKB_Click();
+    void Menu_L_TeaKB_Click();
+    void Menu_L_BanKb_Click();
+
+    // Type-ahead in the tree: every character typed while the tree has the focus. The letters
+    // typed within a second of each other select the first teacher whose pinyin code begins with
+    // them; Enter shows the selected teacher's timetable.
+    void TreeView1_KeyPress(QChar KeyAscii);
+    QString PyBuf() const { return pyBuf_; }
+    QTimer *Timer1() const { return timer1_; }
+    void Timer1_Timer();
 
     // File menu.
     void Menu_F_New_Click();
@@ -153,6 +196,9 @@ private:
     void updateCommandStates();
     void setRunning(bool running);
     void treeMouseUp(QMouseEvent *event);
+    bool treeKeyEvent(QEvent *event);
+    void SelectTeaByPy();
+    void openTreeDialog(TreeDialog dialog, int index, const QString &name);
     void redrawSelected();
     void redrawShown();
     QString GetSwapInfo(int ban, int njs) const;
@@ -172,6 +218,10 @@ private:
     QLabel *status_ = nullptr;
     QToolBar *toolbar_ = nullptr;
     QMenu *fileMenu_ = nullptr;
+    QMenu *menuRight_ = nullptr;
+    QTimer *timer1_ = nullptr;
+    QString pyBuf_;
+    QHash<TreeDialog, TreeDialogOpener> treeDialogs_;
     QAction *exitAction_ = nullptr;
     QHash<QString, QTreeWidgetItem *> nodes_;
     QHash<QString, QAction *> commands_;

@@ -1,5 +1,6 @@
 #include "views/showkb.h"
 
+#include "grid/gridsheet.h"
 #include "grid/twips.h"
 #include "grid/vbcolor.h"
 #include "model/slots.h"
@@ -64,6 +65,8 @@ constexpr int kXqLeft = 1680;
 constexpr int kXqTop = 720;
 constexpr int kJsLeft = 600;
 constexpr int kJsTop = 1200;
+constexpr int kJsWidth = 975;
+constexpr int kJsHeight = 255;
 
 } // namespace
 
@@ -109,16 +112,14 @@ ShowKB::ShowKB(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButt
 
     lineT_ = {{240, 480, 3360, 480}, {240, 1080, 3600, 1080}, {600, 1440, 3240, 1440}};
     lineL_ = {{240, 480, 240, 2400}, {600, 1080, 600, 2400}, {1560, 480, 1560, 2040}};
-    line1_[0] = {720, 480, 1560, 1080};
-    line1_[1] = {240, 720, 1560, 1080};
-
-    const struct {
-        const char *text;
-        int left, top;
-    } corner[] = {{"时间", 285, 840}, {"课程", 360, 525}, {"星期", 1080, 600}};
-    for (const auto &c : corner) {
-        auto *label = new QLabel(QString::fromUtf8(c.text), picture1_);
-        place(label, c.left, c.top, 495, 255);
+    for (int i = 0; i < 2; ++i) {
+        const int *d = gridlayout::kCornerDiagonals[i];
+        line1_[i] = {d[0], d[1], d[2], d[3]};
+    }
+    for (const gridlayout::CornerWord &c : gridlayout::kCornerWords) {
+        auto *label = new QLabel(QString::fromUtf8(c.caption), picture1_);
+        label->setAlignment((c.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        place(label, c.left, c.top, c.width, c.height);
     }
     for (int i = 0; i < 2; ++i) {
         label3_[i] = new QLabel(i == 0 ? QStringLiteral("上  午") : QStringLiteral("下  午"), picture1_);
@@ -141,7 +142,7 @@ ShowKB::ShowKB(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButt
     comZou_ << all;
 
     headerLabel(labXQ_, 0, kXqLeft, kXqTop, 735, 255, Qt::AlignLeft | Qt::AlignVCenter)->setText(QStringLiteral("星期一"));
-    headerLabel(labJS_, 0, kJsLeft, kJsTop, 975, 255, Qt::AlignCenter)->setText(QStringLiteral("第一节"));
+    headerLabel(labJS_, 0, kJsLeft, kJsTop, kJsWidth, kJsHeight, Qt::AlignCenter)->setText(QStringLiteral("第一节"));
     cellLabel(0);
 }
 
@@ -330,9 +331,11 @@ void ShowKB::Clear()
         l->setText(s.XqNames.value(s.FirstXq + c));
         l->show();
     }
+    // A period name stands centred in its row, clear of the row lines (the half-day line is 2 wide).
     for (int js = 0; js < P; ++js) {
-        QLabel *l = headerLabel(labJS_, js, kJsLeft, kJsTop + js * Bh, 975, 255, Qt::AlignCenter);
-        l->move(px(kJsLeft), px(kJsTop + js * Bh));
+        QLabel *l = headerLabel(labJS_, js, kJsLeft, kJsTop, kJsWidth, kJsHeight, Qt::AlignCenter);
+        place(l, kJsLeft, lineT_[js + 1].y1 + gridlayout::kRowTextInset, kJsWidth,
+              qMax(Bh - 2 * gridlayout::kRowTextInset, 0));
         l->setText(js < periods.size() ? periods[js].name : QString());
         l->show();
     }

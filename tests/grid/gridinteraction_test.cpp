@@ -272,9 +272,12 @@ TEST_F(GridMouse, TeacherViewShowsWhatTheClassOfThePressedLessonHas)
 TEST_F(GridMouse, ModeAndSettingsButtons)
 {
     QList<QList<int>> settings;
-    QObject::connect(&grid, &KBGrid::settingsRequested,
-                     [&](bool isClass, int index) { settings << QList<int>{isClass ? 1 : 0, index}; });
     show(0, -1, kWeek1);
+    // Without a property dialog, "设置" and a right-click on the course list do nothing.
+    grid.clickModeButton(5);
+    mouse().coursePanelUp(Qt::RightButton);
+    grid.setSettingsHandler(
+        [&](bool isClass, int index) { settings << QList<int>{isClass ? 1 : 0, index}; });
     grid.clickModeButton(kModeTeacher);
     EXPECT_EQ(grid.DispLR(), kModeTeacher);
     EXPECT_EQ(label(mon1).caption, QStringLiteral("Odrin"));

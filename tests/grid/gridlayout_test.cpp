@@ -1,6 +1,10 @@
 #include "gridfixture.h"
 
 #include "grid/gridlayout.h"
+#include "grid/twips.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -42,7 +46,7 @@ TEST_F(GridLayout, TableInTwips)
                                               QStringLiteral("星期三"), QStringLiteral("星期四"),
                                               QStringLiteral("星期五")}));
     EXPECT_EQ(sheet().weekdays[2].rect, QRect(3280, 720, 735, 255));
-    EXPECT_EQ(sheet().periods[3].rect, QRect(600, 2280, 975, 255));
+    EXPECT_EQ(sheet().periods[3].rect, QRect(600, 2190, 975, 300)) << "centred in its row";
     EXPECT_EQ(sheet().periods[3].caption, QStringLiteral("第三节"));
 
     // Column lines: the left border, the half-day column, then one line right of each day.
@@ -169,4 +173,80 @@ TEST_F(GridLayout, BarsFollowTheControlSize)
     const GridBars roomy = LayOutBars(QSize(20000, 9000), 2, QSize(10375, 4000));
     EXPECT_FALSE(roomy.vVisible);
     EXPECT_FALSE(roomy.hVisible);
+    EXPECT_EQ(roomy.topBar.height(), 20 + 285) << "the bar holds the whole title";
+    EXPECT_EQ(roomy.title.height(), 285);
+
+    // A title font taller than the design's: title and top bar grow to it.
+    const GridBars tall = LayOutBars(QSize(20000, 9000), 2, QSize(10375, 4000), 360);
+    EXPECT_EQ(tall.title, QRect(3120, 20, 20000 - 3120, 360));
+    EXPECT_EQ(tall.topBar, QRect(0, 0, 20000, 380));
+}
+
+namespace {
+
+// Where a one-line text drawn at the top of a box (twips), left- or right-aligned, or centred in
+// it, puts its ink, in twips.
+QRectF inkOf(const QFontMetricsF &metrics, const QString &text, const QRect &box, Qt::Alignment align)
+{
+    const double width = metrics.horizontalAdvance(text) * kTwipsPerPixel;
+    double left = box.left();
+    if (align & Qt::AlignRight)
+        left = box.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        left = box.left() + (box.width() - width) / 2;
+    double top = box.top();
+    if (align & Qt::AlignVCenter)
+        top = box.top() + (box.height() - metrics.height() * kTwipsPerPixel) / 2;
+    const QRectF tight = metrics.tightBoundingRect(text);
+    return {left + tight.left() * kTwipsPerPixel, top + (metrics.ascent() + tight.top()) * kTwipsPerPixel,
+            tight.width() * kTwipsPerPixel, tight.height() * kTwipsPerPixel};
+}
+
+// How far a point lies below the line through (x1, y1) and (x2, y2), in twips; negative above it.
+double below(QPointF p, const int (&line)[4])
+{
+    return p.y() - (line[1] + (p.x() - line[0]) * double(line[3] - line[1]) / (line[2] - line[0]));
+}
+
+} // namespace
+
+// In the program's font, the words of the corner cell keep clear of its diagonals and its frame,
+// and every period name of its row lines, by at least a pixel.
+TEST_F(GridLayout, CornerWordsAndPeriodNamesKeepClearOfTheLines)
+{
+    const QString family = QStringLiteral("Noto Sans CJK SC");
+    if (!QFontDatabase::families().contains(family))
+        GTEST_SKIP() << "the program's font is not installed";
+    const QFontMetricsF metrics(QFont(family, 9));
+    constexpr double kClear = kTwipsPerPixel;
+    const auto &[upper, lower] = gridlayout::kCornerDiagonals;
+    for (const gridlayout::CornerWord &w : gridlayout::kCornerWords) {
+        const QString caption = QString::fromUtf8(w.caption);
+        SCOPED_TRACE(caption.toStdString());
+        const QRectF ink = inkOf(metrics, caption, QRect(w.left, w.top, w.width, w.height),
+                                 w.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+        EXPECT_GT(ink.left(), 240 + kClear);
+        EXPECT_GT(ink.top(), 480 + kClear);
+        EXPECT_LT(ink.bottom(), 1080 - kClear);
+        EXPECT_LT(ink.right(), 1560 - kClear);
+        const QPointF corners[] = {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()};
+        for (const QPointF &c : corners) {
+            if (caption == QStringLiteral("星期"))
+                EXPECT_LT(below(c, upper), -kClear) << "above the upper diagonal";
+            else if (caption == QStringLiteral("课程"))
+                EXPECT_TRUE(below(c, lower) < -kClear && (c.x() < upper[0] || below(c, upper) > kClear))
+                    << "between the diagonals";
+            else
+                EXPECT_GT(below(c, lower), kClear) << "below the lower diagonal";
+        }
+    }
+
+    show(0);
+    const QList<GridLine> &rows = sheet().rowLines;
+    for (int js = 0; js < 7; ++js) {
+        const GridText &name = sheet().periods[js];
+        const QRectF ink = inkOf(metrics, name.caption, name.rect, Qt::AlignCenter);
+        EXPECT_GT(ink.top(), rows[js + 1].y1 + kClear) << js;
+        EXPECT_LT(ink.bottom(), rows[js + 2].y1 - kClear) << js;
+    }
 }

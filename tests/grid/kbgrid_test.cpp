@@ -57,6 +57,31 @@ TEST_F(GridWidget, MouseOnTheSurfaceDragsALesson)
     EXPECT_EQ(hovered, QList<int>{mon1}) << "only a move over a cell reports it";
 }
 
+// "设置" and "打印" are enabled exactly while their dialog and print job are set.
+TEST_F(GridWidget, SettingsAndPrintButtonsFollowTheirHandlers)
+{
+    show(0);
+    int calls = 0;
+    const struct {
+        const char *name;
+        std::function<void(bool)> setHandler;
+    } buttons[] = {
+        {"Command2_5", [&](bool on) { grid.setSettingsHandler(on ? KBGrid::SettingsHandler([&](bool, int) { ++calls; }) : nullptr); }},
+        {"Command1", [&](bool on) { grid.setPrintHandler(on ? KBGrid::PrintHandler([&](int, int) { ++calls; }) : nullptr); }},
+    };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.name);
+        calls = 0;
+        EXPECT_FALSE(button(b.name)->isEnabled());
+        b.setHandler(true);
+        EXPECT_TRUE(button(b.name)->isEnabled());
+        button(b.name)->click();
+        EXPECT_EQ(calls, 1);
+        b.setHandler(false);
+        EXPECT_FALSE(button(b.name)->isEnabled());
+    }
+}
+
 TEST_F(GridWidget, ButtonsAndTitle)
 {
     show(0);
@@ -71,7 +96,7 @@ TEST_F(GridWidget, ButtonsAndTitle)
     EXPECT_EQ(button("ComZou_1")->palette().color(QPalette::Button), VbColor(kVbButtonFace));
 
     QList<QList<int>> prints;
-    QObject::connect(&grid, &KBGrid::printRequested, [&](int xz, int index) { prints << QList<int>{xz, index}; });
+    grid.setPrintHandler([&](int xz, int index) { prints << QList<int>{xz, index}; });
     button("Command1")->click();
     show(-1, 2);
     button("Command1")->click();
@@ -79,4 +104,9 @@ TEST_F(GridWidget, ButtonsAndTitle)
     EXPECT_EQ(button("Command2_1")->text(), QStringLiteral("全部"));
     EXPECT_EQ(button("Command2_3")->text(), QStringLiteral("班级"));
     EXPECT_EQ(grid.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Fesko的课表"));
+
+    // The title's underline, its sign that it opens the pop-up timetable, is not cut off.
+    const QLabel *title = grid.findChild<QLabel *>(QStringLiteral("Label1"));
+    EXPECT_GE(title->height(), title->sizeHint().height());
+    EXPECT_LE(title->geometry().bottom(), title->parentWidget()->height() - 1);
 }

@@ -67,7 +67,29 @@ TEST_F(Splitter, LayoutKeepsPaneOneAndGivesTheRestToPaneTwo)
     EXPECT_EQ(splitter.Control2Size(), 90) << "pane 2 keeps its minimum";
     EXPECT_EQ(splitter.Control1Size(), 900 - 45 - 90);
     splitter.resize(TwipsToPx(4800), TwipsToPx(6000));
-    EXPECT_EQ(splitter.Control1Size(), 765) << "pane 1 does not grow back";
+    EXPECT_EQ(splitter.Control1Size(), 1215) << "pane 1 grows back to its size";
+    EXPECT_EQ(splitter.Control2Size(), 6000 - 1260);
+}
+
+// The size pane 1 grows back to is the one it was given last: by a drag or by Control1Size.
+TEST_F(Splitter, PaneOneGrowsBackToTheSizeItWasGiven)
+{
+    drag({300});
+    splitter.resize(TwipsToPx(4800), TwipsToPx(900));
+    splitter.resize(TwipsToPx(4800), TwipsToPx(4995));
+    EXPECT_EQ(splitter.Control1Size(), 1515);
+
+    splitter.setControl1Size(3000);
+    splitter.resize(TwipsToPx(4800), TwipsToPx(1500));
+    EXPECT_EQ(splitter.Control1Size(), 1500 - 45 - 90);
+    splitter.resize(TwipsToPx(4800), TwipsToPx(6000));
+    EXPECT_EQ(splitter.Control1Size(), 3000);
+
+    // Squeezed, then dragged: the drag gives the new size.
+    splitter.resize(TwipsToPx(4800), TwipsToPx(1500));
+    drag({-300});
+    splitter.resize(TwipsToPx(4800), TwipsToPx(6000));
+    EXPECT_EQ(splitter.Control1Size(), 1500 - 45 - 90 - 300);
 }
 
 TEST_F(Splitter, DraggingTheSeparatorMovesSpaceBetweenThePanes)

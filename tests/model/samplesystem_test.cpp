@@ -105,6 +105,8 @@ TEST(SampleSystem, TreeFollowsTheBuild)
                   QStringLiteral("add 数学 Sgp Mgp"),
                   QStringLiteral("add 音乐 Sgp Mgp"),
                   QStringLiteral("add 电脑 Sgp Mgp"),
+                  // In list order at last: the grade was added after the tree's roots.
+                  QStringLiteral("rebuild"),
               }));
 }
 

@@ -4,6 +4,7 @@
 #include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/selectkm2.h"
 #include "pickers/selectkm3.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -143,6 +145,47 @@ TEST_F(TeacherPicker, APickGivesTheLessonsClassAndRow)
         EXPECT_EQ(p.exec(), c.result) << (c.item ? c.item : "closed");
         EXPECT_EQ(p.ban, c.ban) << (c.item ? c.item : "closed");
         EXPECT_EQ(p.km, c.km) << (c.item ? c.item : "closed");
+    }
+}
+
+// The room item `row` needs with its text wrapped in the list's cells, as the list draws it.
+QSize roomNeeded(const CellPicker &p, int row)
+{
+    const QListWidget *list = p.ListView1();
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.font = list->font();
+    option.decorationPosition = QStyleOptionViewItem::Top;
+    option.decorationSize = list->iconSize();
+    option.displayAlignment = Qt::AlignCenter;
+    option.features |= QStyleOptionViewItem::WrapText;
+    option.rect = QRect(QPoint(), list->gridSize());
+    return list->itemDelegate()->sizeHint(option, list->model()->index(row, 0));
+}
+
+// Every item of both pickers is read in full, without hovering: two lessons of one subject in
+// classes with long names stand on two lines each, class above subject, and nothing is cut off.
+TEST_F(TeacherPicker, EveryItemIsReadInFull)
+{
+    Sys().BanList[1].lj = text("初中三年级");
+    Sys().BanList[1].name = text("十二班（实验）");
+    Sys().BanList[1].km[0].name = text("信息技术与实践");
+    SelectKM3 teacher;
+    open(teacher, cell);
+    SelectKM2 classes;
+    classes.ban = 1;
+    classes.tea = -1;
+    classes.js = cell;
+    classes.km = -2;
+    classes.load();
+    for (const CellPicker *p : {static_cast<const CellPicker *>(&teacher), static_cast<const CellPicker *>(&classes)}) {
+        const QSize cellSize = p->ListView1()->gridSize();
+        for (int row = 0; row < p->ListView1()->count(); ++row) {
+            const QString item = p->ListView1()->item(row)->text();
+            const QSize needed = roomNeeded(*p, row);
+            EXPECT_LE(needed.width(), cellSize.width()) << item.toStdString();
+            EXPECT_LE(needed.height(), cellSize.height()) << item.toStdString();
+        }
     }
 }
 

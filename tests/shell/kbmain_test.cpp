@@ -22,7 +22,9 @@
 #include <QTreeWidget>
 
 using namespace velmora;
+using test::clickNode;
 using test::MainWindowTest;
+using test::RecordingView;
 using test::treeLines;
 
 namespace {
@@ -46,30 +48,6 @@ QStringList captions(const QMenu *menu)
         }
     }
     return out;
-}
-
-// A view that remembers what it was asked to show.
-class RecordingView final : public KbView {
-public:
-    RecordingView() : KbView(4215, 3000, 2000, 900, nullptr) {}
-    int rewrites = 0;
-    QString shown;
-    void ReWrite() override
-    {
-        ++rewrites;
-        shown = czStr;
-    }
-};
-
-void clickNode(KbMain &main, const QString &key, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTreeWidgetItem *item = main.node(key);
-    ASSERT_NE(item, nullptr) << key.toStdString();
-    for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
-        p->setExpanded(true);
-    QTreeWidget *tree = main.TreeView1();
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(item).center());
 }
 
 } // namespace
@@ -126,8 +104,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
                                      "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km",
-                                     "Menu_D_System", "Menu_L_AllKB", "Menu_L_TeaKB", "Menu_L_BanKb", "3", "4", "5",
-                                     "6", "7", "8", "9", "10", "11"}))
+                                     "Menu_D_System", "Menu_L_AllKB", "3", "4", "5", "6", "7", "8", "9", "10",
+                                     "11"}))
         << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_D_Lj")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Lj"))->isEnabled());
@@ -135,15 +113,13 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
 
 TEST_F(MainWindowTest, TreeShowsTheSampleSystemCollapsedAndRebuildsInListOrder)
 {
-    EXPECT_EQ(treeLines(*main),
-              QStringList({"Mte|教师", " SteOdrin|Odrin", " SteWemba|Wemba", " SteFesko|Fesko", " SteYunda|Yunda",
-                           "Mjs|教室", " Sjs微机室|微机室", "Mgp|教学组", " Sgp语文|语文", " Sgp数学|数学",
-                           " Sgp音乐|音乐", " Sgp电脑|电脑", "Mlj一年级|一年级", " Sba一年级一班|一班",
-                           " Sba一年级二班|二班"}))
-        << "the sample's grade is added after the roots and stays last until the next rebuild";
+    const QStringList sample({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", "Mte|教师",
+                              " SteOdrin|Odrin", " SteWemba|Wemba", " SteFesko|Fesko", " SteYunda|Yunda", "Mjs|教室",
+                              " Sjs微机室|微机室", "Mgp|教学组", " Sgp语文|语文", " Sgp数学|数学", " Sgp音乐|音乐",
+                              " Sgp电脑|电脑"});
+    EXPECT_EQ(treeLines(*main), sample) << "the sample system shows in list order from the start";
     WriteTreeview1();
-    EXPECT_EQ(treeLines(*main).mid(0, 4),
-              QStringList({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", "Mte|教师"}));
+    EXPECT_EQ(treeLines(*main), sample);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Velmora--[测试学校--]"));
     EXPECT_FALSE(main->node(QStringLiteral("Mlj一年级"))->isExpanded());
     EXPECT_EQ(main->TreeView1()->currentItem(), nullptr);

@@ -6,6 +6,7 @@
 #include "support/scripted_services.h"
 
 #include <QFile>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -63,6 +64,17 @@ QStringList treeLines(const KbMain &main)
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         walk(tree->topLevelItem(i), 0);
     return lines;
+}
+
+void clickNode(KbMain &main, const QString &key, Qt::MouseButton button)
+{
+    QTreeWidgetItem *item = main.node(key);
+    ASSERT_NE(item, nullptr) << key.toStdString();
+    for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    QTreeWidget *tree = main.TreeView1();
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(item).center());
 }
 
 } // namespace velmora::test

@@ -2,6 +2,7 @@
 
 #include "shell/filedialogs.h"
 #include "shell/kbmain.h"
+#include "views/kbview.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,5 +41,21 @@ protected:
 
 // The tree as lines "key|text", depth-first, children indented by one blank per level.
 QStringList treeLines(const KbMain &main);
+
+// A click on the node with the key, its parents expanded first.
+void clickNode(KbMain &main, const QString &key, Qt::MouseButton button = Qt::LeftButton);
+
+// A view that remembers what it was asked to show.
+class RecordingView final : public KbView {
+public:
+    RecordingView() : KbView(4215, 3000, 2000, 900, nullptr) {}
+    int rewrites = 0;
+    QString shown;
+    void ReWrite() override
+    {
+        ++rewrites;
+        shown = czStr;
+    }
+};
 
 } // namespace velmora::test

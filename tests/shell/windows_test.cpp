@@ -2,17 +2,25 @@
 #include "model/timetablesystem.h"
 #include "platform/widgets/fileoption.h"
 #include "platform/widgets/qorvinform.h"
+#include "platform/widgets/widgetprompter.h"
+#include "platform/widgets/yieldbudget.h"
 #include "shell/frmabout.h"
+#include "shell/startup.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 using namespace velmora;
@@ -80,6 +88,79 @@ TEST(QorvinForm, ClosingTheWindowStopsTheRun)
     EXPECT_TRUE(form.cancelFlag());
 }
 
+TEST(YieldBudget, ATurnIsDueOncePerInterval)
+{
+    qint64 now = 0;
+    YieldBudget budget(16, [&] { return now; });
+    const struct {
+        qint64 at;
+        bool due;
+    } cases[] = {{0, true}, {5, false}, {15, false}, {16, true}, {17, false}, {100, true}, {100, false}};
+    for (const auto &c : cases) {
+        now = c.at;
+        EXPECT_EQ(budget.take(), c.due) << "at " << c.at << " ms";
+    }
+}
+
+// The run yields after every small unit of work; the window lets the event loop run only once per
+// interval, so a close is handled (and the run stopped) at the first yield after the interval.
+TEST(QorvinForm, LetsTheEventLoopRunOncePerInterval)
+{
+    qint64 now = 0;
+    QorvinForm form(nullptr);
+    form.setYieldClock([&] { return now; });
+    form.show();
+    form.setCancelFlag(false);
+    form.yield();
+
+    QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
+    now = QorvinForm::kYieldIntervalMs - 1;
+    form.yield();
+    EXPECT_FALSE(form.cancelFlag()) << "within the interval the yield returns at once";
+    EXPECT_TRUE(form.isVisible());
+    now = QorvinForm::kYieldIntervalMs;
+    form.yield();
+    EXPECT_TRUE(form.cancelFlag());
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Between two turns of the event loop every announced step is logged and the label holds the last;
+// the log shows its last line once the event loop has run.
+TEST(QorvinForm, LogsEveryStepBetweenTurns)
+{
+    qint64 now = 0;
+    QorvinForm form(nullptr);
+    form.setYieldClock([&] { return now; });
+    form.show();
+    form.yield();
+    for (int i = 0; i < 200; ++i) {
+        form.announce(QStringLiteral("正在排教师%1的课....").arg(i));
+        form.yield();
+    }
+    form.showStep(QStringLiteral("正在对课表进行最后的处理...."));
+    EXPECT_EQ(form.List1()->count(), 200);
+    EXPECT_EQ(form.Label1()->text(), QStringLiteral("正在对课表进行最后的处理...."));
+    QCoreApplication::processEvents();
+    const QScrollBar *bar = form.List1()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST(InputBox, GivesTheTextTypedOrNothingAfterCancel)
+{
+    WidgetPrompter prompter;
+    test::WhenModal<QInputDialog>([](QInputDialog &box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmora"));
+        EXPECT_EQ(box.labelText(), QStringLiteral("请输入新班的名字："));
+        EXPECT_EQ(box.textValue(), QStringLiteral("一班"));
+        box.setTextValue(QStringLiteral("三"));
+        box.accept();
+    });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QStringLiteral("三"));
+    test::WhenModal<QInputDialog>([](QInputDialog &box) { box.reject(); });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QString());
+}
+
 TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)
 {
     FileProgress sink;
@@ -96,6 +177,126 @@ TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "every operation loads a fresh window";
     sink.setText(QStringLiteral("late"));
+}
+
+namespace {
+
+// The program's own message boxes and file progress window in place of the scripted services.
+class OnScreenServices {
+public:
+    explicit OnScreenServices(QWidget *owner)
+    {
+        progress.setOwner(owner);
+        setPrompter(&boxes);
+        setProgressSink(&progress);
+    }
+    ~OnScreenServices()
+    {
+        setPrompter(&test::services());
+        setProgressSink(&test::services());
+    }
+    bool progressShown() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<FileOption *>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+
+    WidgetPrompter boxes;
+    FileProgress progress;
+};
+
+// What a message box found when it showed.
+struct ShownBox {
+    QString text;
+    bool active = false;
+    bool progressShown = true;
+};
+
+// Answers every message box with its default button once it shows, noting what it found. The
+// progress window lets timers run while it paints, so the watch waits for the box to show.
+class BoxWatch {
+public:
+    explicit BoxWatch(const OnScreenServices &screen) : screen_(screen)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(1);
+    }
+
+    QList<ShownBox> seen;
+
+private:
+    void look()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (QApplication::activeWindow() != box && ++waited_ < 200)
+            return;
+        waited_ = 0;
+        seen << ShownBox{box->text(), QApplication::activeWindow() == box, screen_.progressShown()};
+        box->defaultButton() ? box->defaultButton()->click() : box->accept();
+    }
+
+    const OnScreenServices &screen_;
+    QTimer timer_;
+    int waited_ = 0;
+};
+
+} // namespace
+
+// A refusal while opening shows above the program's windows: the file progress window steps aside
+// before the box shows, and the box is the active window. Offscreen the stacking itself cannot be
+// seen; the window that stays on top is gone, and the box has the focus.
+TEST_F(MainWindowTest, OpeningRefusalsShowAboveTheProgressWindow)
+{
+    OnScreenServices screen(main.get());
+    main->show();
+    QFile notATimetable(path(QStringLiteral("notes.xml")));
+    ASSERT_TRUE(notATimetable.open(QIODevice::WriteOnly));
+    notATimetable.write("<notes/>");
+    notATimetable.close();
+
+    BoxWatch boxes(screen);
+    EXPECT_FALSE(main->openTimetable(notATimetable.fileName()));
+    EXPECT_FALSE(main->openTimetable(path(QStringLiteral("moved.vtx"))));
+    // At start-up, with a remembered file that was moved away.
+    Sys().CurFile = path(QStringLiteral("moved/school.xml"));
+    StartSystem(*main);
+
+    const QList<ShownBox> &seen = boxes.seen;
+    ASSERT_EQ(seen.size(), 3);
+    const QStringList texts = {QStringLiteral("这不是一个课表文件！"), QStringLiteral("没有找到指定文件！"),
+                               QStringLiteral("这不是一个课表文件！")};
+    for (int i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].text, texts[i]);
+        EXPECT_TRUE(seen[i].active) << "box " << i << " is not the active window";
+        EXPECT_FALSE(seen[i].progressShown) << "box " << i << " is under the progress window";
+    }
+    EXPECT_FALSE(screen.progressShown()) << "the refused operation ended";
+    EXPECT_TRUE(Sys().CurFile.isEmpty());
+}
+
+// A question in the middle of an operation: the progress window steps aside for it and comes back
+// with the operation's next progress text.
+TEST_F(MainWindowTest, ProgressWindowComesBackAfterAQuestion)
+{
+    OnScreenServices screen(main.get());
+    main->show();
+    BoxWatch boxes(screen);
+    const QList<ShownBox> &seen = boxes.seen;
+    progress().begin(QStringLiteral("正在保存课表文件，请稍侯..."));
+    EXPECT_TRUE(screen.progressShown());
+    EXPECT_EQ(prompter().askYesNo(QStringLiteral("是否继续？")), Answer::Yes);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].active);
+    EXPECT_FALSE(seen[0].progressShown);
+    progress().setText(QStringLiteral("正在存入系统设置..."));
+    EXPECT_TRUE(screen.progressShown());
+    progress().end();
+    progress().setText(QStringLiteral("保存完毕！"));
+    EXPECT_FALSE(screen.progressShown()) << "an ended operation's window stays gone";
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsTitleFileAndSchool)

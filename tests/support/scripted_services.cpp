@@ -22,7 +22,9 @@ void ScriptedServices::clear()
 {
     answers.clear();
     defaultAnswer = Answer::Yes;
+    inputs.clear();
     questions.clear();
+    inputPrompts.clear();
     messages.clear();
     progressTexts.clear();
     progressCaptions.clear();
@@ -47,6 +49,12 @@ Answer ScriptedServices::askYesNo(const QString &text)
 
 Answer ScriptedServices::askYesNoCancel(const QString &text) { return next(text); }
 void ScriptedServices::showMessage(const QString &text) { messages << text; }
+
+QString ScriptedServices::inputBox(const QString &prompt, const QString &defaultText)
+{
+    inputPrompts << prompt + QLatin1Char('|') + defaultText;
+    return inputs.isEmpty() ? QString() : inputs.takeFirst();
+}
 void ScriptedServices::begin(const QString &caption)
 {
     progressCaptions << caption;

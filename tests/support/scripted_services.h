@@ -19,7 +19,11 @@ public:
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Yes;
 
+    // Texts typed into the next input boxes, in order; when used up, an input box is cancelled ("").
+    QStringList inputs;
+
     QStringList questions;
+    QStringList inputPrompts;
     QStringList messages;
     QStringList progressTexts;
     QStringList progressCaptions;
@@ -32,6 +36,7 @@ public:
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     void showMessage(const QString &text) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
     void begin(const QString &caption) override;
     void setText(const QString &text) override;
     void end() override;

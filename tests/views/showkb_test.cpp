@@ -218,6 +218,14 @@ TEST_F(PopUp, TableLayoutAndHalfDays)
     EXPECT_EQ(cellOf(w, 1, 1)->pos(), QPoint(px(1640), px(1140 + 360)));
     EXPECT_EQ(w.LabXQ(4)->text(), text("星期五"));
     EXPECT_EQ(w.LabJS(6)->text(), text("晚自习"));
+    // Each period name stands in its row, clear of the lines above and below it, wide ones too.
+    for (int js = 0; js < 7; ++js) {
+        const ShowKB::Line &above = w.LineT(js + 1), &below = w.LineT(js + 2);
+        const QRect name = w.LabJS(js)->geometry();
+        EXPECT_GE(name.top(), px(above.y1) + above.width - 1) << js;
+        EXPECT_LE(name.bottom(), px(below.y1) - below.width) << js;
+        EXPECT_GE(name.height(), w.LabJS(js)->sizeHint().height()) << js;
+    }
 
     for (Period &p : Sys().KeJsList)
         p.sx = 0;

@@ -127,6 +127,24 @@ TEST_F(Views, HoverIsPassedOnAndTheSplitterKeepsTheGridHeight)
     EXPECT_EQ(teacher.splitter()->Control1Size(), 975);
 }
 
+// The grid pane follows the view both ways: squeezed by a small view, it grows back with it.
+TEST_F(Views, GridPaneGrowsBackWithTheView)
+{
+    BanKB classes;
+    TeaKB teachers;
+    for (KbView *view : {static_cast<KbView *>(&classes), static_cast<KbView *>(&teachers)}) {
+        view->resize(800, 600);
+        view->show();
+        view->splitter()->setControl1Size(6000);
+        const int height = view->grid()->height();
+        view->resize(700, 150);
+        EXPECT_LT(view->grid()->height(), height);
+        view->resize(900, 650);
+        EXPECT_EQ(view->grid()->height(), height);
+        EXPECT_EQ(view->grid()->width(), 900);
+    }
+}
+
 // Saves what a timetable officer sees of 一班 after pressing a lesson, for a look by eye.
 TEST_F(Views, ScreenshotOfAClassView)
 {

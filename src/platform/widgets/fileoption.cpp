@@ -85,13 +85,23 @@ void FileProgress::setText(const QString &text)
     if (!window_)
         return;
     window_->Label1()->setText(text);
+    window_->show();
     paint();
 }
 
+// The window is unloaded: a late progress text cannot bring it back.
 void FileProgress::end()
 {
     if (window_)
         window_->close();
+    window_ = nullptr;
+}
+
+void HideFileProgressWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<FileOption *>(w) && w->isVisible())
+            w->hide();
 }
 
 // The operations run inside one handler; letting the window system draw (but taking no user

@@ -36,6 +36,7 @@ public:
     FileOption *window() const { return window_; }
 
     void begin(const QString &caption) override;
+    // Writes the progress line; a window that stepped aside for a message comes back.
     void setText(const QString &text) override;
     void end() override;
 
@@ -45,5 +46,10 @@ private:
     QPointer<QWidget> owner_;
     QPointer<FileOption> window_;
 };
+
+// The progress window stays on top of the program's windows, so a message box or question would
+// show under it and the program would look hung: every shown progress window is hidden before one
+// shows. It comes back with the next progress text of its operation.
+void HideFileProgressWindows();
 
 } // namespace velmora

@@ -36,6 +36,8 @@ QorvinForm::QorvinForm(QWidget *owner)
     pane_ = new QStackedWidget(this);
     list1_ = new QListWidget(pane_);
     list1_->setObjectName(QStringLiteral("List1"));
+    // A run logs a line per teacher and level: thousands of lines, all one line high.
+    list1_->setUniformItemSizes(true);
     text1_ = new QPlainTextEdit(pane_);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setReadOnly(true);
@@ -60,23 +62,41 @@ QorvinForm::QorvinForm(QWidget *owner)
     connect(command1_, &QPushButton::clicked, this, &QorvinForm::Command1_Click);
 }
 
+// The step reaches the screen at the next turn of the event loop: the run's next due yield, or the
+// return to the event loop after the run.
 void QorvinForm::announce(const QString &text)
 {
     label1_->setText(text);
     list1_->addItem(text);
-    list1_->scrollToBottom();
-    label1_->repaint();
+    scrollLogLater();
 }
 
-void QorvinForm::showStep(const QString &text)
-{
-    label1_->setText(text);
-    label1_->repaint();
-}
+void QorvinForm::showStep(const QString &text) { label1_->setText(text); }
 
 void QorvinForm::setResultText(const QString &text) { text1_->setPlainText(text); }
 
-void QorvinForm::yield() { QCoreApplication::processEvents(); }
+void QorvinForm::yield()
+{
+    if (budget_.take())
+        QCoreApplication::processEvents();
+}
+
+void QorvinForm::setYieldClock(YieldBudget::Clock clock) { budget_ = YieldBudget(kYieldIntervalMs, std::move(clock)); }
+
+// Scrolling lays out the whole log; once per turn of the event loop is enough.
+void QorvinForm::scrollLogLater()
+{
+    if (scrollPending_)
+        return;
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scrollPending_ = false;
+            list1_->scrollToBottom();
+        },
+        Qt::QueuedConnection);
+}
 
 bool QorvinForm::showsResult() const { return pane_->currentWidget() == text1_; }
 

@@ -12,6 +12,7 @@ public:
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     void showMessage(const QString &text) override;
+    QString inputBox(const QString &prompt, const QString &defaultText) override;
 };
 
 } // namespace velmora
