@@ -37,8 +37,10 @@ for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t"
   dict=()
   [ -f "fuzz/$t.dict" ] && dict=("-dict=fuzz/$t.dict")
-  # -rss_limit_mb: the readers allow members of up to 256 MiB; -timeout: a slow input is a finding.
-  build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  # -rss_limit_mb: the readers bound what a file may cost to well under a gigabyte in a normal
+  # build; the sanitizers' shadow memory and quarantine come on top. -timeout: a slow input is a
+  # finding.
+  build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/artifacts/$t-" "${dict[@]}" "build-fuzz/corpus/$t" "fuzz/corpus/$t" \
     >"build-fuzz/logs/$t.log" 2>&1 &
 done

@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <string>
+
 #include <cstdio>
 #include <zip.h>
 
@@ -119,6 +122,29 @@ void SheetSeeds(const QString &testData)
                   {QStringLiteral("parts/two.xml"),
                    R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData><x:row r="1"><x:c r="A1"><x:v>2</x:v></x:c></x:row></x:sheetData></x:worksheet>)"}}));
 
+    // Cells from right to left and rows from the bottom up, a cell in the sheet's last row, and a
+    // part of millions of tiny elements that is refused before it is parsed.
+    QByteArray reversed = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    for (int row = 3; row >= 1; --row) {
+        reversed += "<row r=\"" + QByteArray::number(row) + "\">";
+        for (int column = 5; column >= 1; --column)
+            reversed += "<c r=\"" + CellName(row, column).toLatin1() + "\"><v>" + QByteArray::number(column) + "</v></c>";
+        reversed += "</row>";
+    }
+    reversed += R"(<row r="1048576"><c r="A1048576"><v>1</v></c></row></sheetData></worksheet>)";
+    QByteArray tiny = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+    tiny += QByteArray("<c/>").repeated(7000000) + "</row></sheetData></worksheet>";
+    const QByteArray workbook = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="r1"/></sheets></workbook>)";
+    const QByteArray workbookRels = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)";
+    SaveXlsx(QStringLiteral("reversed"), Zip({{QStringLiteral("xl/workbook.xml"), workbook},
+                                              {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
+                                              {QStringLiteral("xl/worksheets/sheet1.xml"), reversed}}));
+    // Only as a whole file: unpacked, its members would be a seed of 28 MB.
+    Save(QStringLiteral("xlsx"), QStringLiteral("tiny-elements.xlsx"),
+         Zip({{QStringLiteral("xl/workbook.xml"), workbook},
+              {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
+              {QStringLiteral("xl/worksheets/sheet1.xml"), tiny}}));
+
     Save(QStringLiteral("xls"), QStringLiteral("legacy.xls"), ReadAll(testData + QStringLiteral("/sheets/legacy.xls")));
 }
 
@@ -155,6 +181,26 @@ void XmlSeeds()
         root.child("班").child("班").remove_child("课表");
     });
     Save(QStringLiteral("xml_file"), QStringLiteral("truncated.xml"), sample.left(sample.size() / 3));
+    // Systems larger than the model holds, refused before anything is read.
+    edited("too-many-kinds.xml", [](pugi::xml_node root) {
+        std::string kinds = "正课";
+        for (int k = 1; k <= 100; ++k)
+            kinds += ",课" + std::to_string(k);
+        root.child("系统").child("所有课性质").text().set(kinds.c_str());
+    });
+    edited("too-many-cells.xml", [](pugi::xml_node root) {
+        root.child("系统").child("日课时").text().set("30");
+        root.child("系统").child("周数").text().set("4");
+        pugi::xml_node classes = root.child("班");
+        for (int k = 0; k < 625; ++k)
+            classes.append_child("班");
+    });
+    // Carriage returns as references and raw, and a class of more cells than the grid has.
+    edited("line-breaks.xml", [](pugi::xml_node root) {
+        root.child("班").child("班").child("班主任").text().set("一行\r\n两行\r");
+        pugi::xml_node cells = root.child("班").child("班").child("课表");
+        cells.append_copy(cells.first_child());
+    });
 
     // A small file gives the fuzzer's changes more to hit: the blank system with two periods.
     ReSetSystem();
@@ -196,6 +242,36 @@ void WorkbookSeeds()
     if (OpenSystem(path) != OpenResult::Opened)
         fuzz::Fail("the sample workbook does not open", path);
     Save(QStringLiteral("workbook_file"), QStringLiteral("sample"), fuzz::PackageInput(path));
+
+    // Workbooks of systems larger than the model holds: too many lesson kinds, too many cells.
+    auto edited = [&](const char *name, const std::function<void(Workbook &)> &edit) {
+        Workbook book = KbXlsWorkbook();
+        edit(book);
+        const QString file = scratch->filePath(QString::fromLatin1(name) + QStringLiteral(".vtx"));
+        if (!WriteWorkbook(book, file))
+            fuzz::Fail("the workbook writer failed", file);
+        if (OpenSystem(file) != OpenResult::Refused)
+            fuzz::Fail("a workbook too large for the model was not refused", file);
+        Save(QStringLiteral("workbook_file"), QString::fromLatin1(name), fuzz::PackageInput(file));
+    };
+    fuzz::StartInput();
+    edited("too-many-kinds", [](Workbook &book) {
+        QStringList kinds{QStringLiteral("正课")};
+        for (int k = 1; k <= 100; ++k)
+            kinds << QStringLiteral("课%1").arg(k);
+        book.sheet(kbxls::kSettingsSheet)->setValue(kbxls::kRowKeXZNames, 2, kinds.join(u','));
+    });
+    fuzz::StartInput();
+    edited("too-many-cells", [](Workbook &book) {
+        Worksheet *settings = book.sheet(kbxls::kSettingsSheet);
+        settings->setValue(kbxls::kRowKeJsCount, 2, 30);
+        settings->setValue(kbxls::kRowZouCount, 2, 4);
+        Worksheet *classes = book.sheet(kbxls::kTeacherSheet);
+        for (int k = 0; k < 625; ++k) {
+            classes->setValue(3 + k, 1, QStringLiteral("一年级"));
+            classes->setValue(3 + k, 2, QStringLiteral("%1班").arg(k));
+        }
+    });
 }
 
 // Recent-file lists as the program writes them, and as older programs and hands left them.

@@ -45,10 +45,11 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
-// The lines of a slot text: split at every line feed, a carriage return before it dropped.
-QStringList lines(const QString &value)
+// The lines of a slot text: split at every line feed, a carriage return before it dropped. Only
+// the first maxLines are made (the reader needs one more than the weeks, to know there are several).
+QStringList lines(const QString &value, qsizetype maxLines)
 {
-    QStringList out = value.split(u'\n');
+    QStringList out = FieldsOf(value, u'\n', maxLines);
     for (qsizetype i = 0; i + 1 < out.size(); ++i)
         if (out[i].endsWith(u'\r'))
             out[i].chop(1);
@@ -82,7 +83,7 @@ QString KbCellText(int ban, int xq, int js, int field, const QString &value, KbC
         return differ ? weeks.join(kKbCellLineBreak) : weeks.first();
     }
 
-    const QStringList weeks = value.isEmpty() ? QStringList(W) : lines(value);
+    const QStringList weeks = value.isEmpty() ? QStringList(W) : lines(value, qsizetype(W) + 1);
     for (int zou = 0; zou < W; ++zou) {
         const QString &text = weeks.size() == 1 ? weeks.first() : weeks.value(zou);
         if ((weeks.size() > 1 && zou >= weeks.size()) || !storeField(kb[base + zou], field, text)) {

@@ -73,13 +73,16 @@ QString KbXlsUnholdable();
 
 // Writes the model to FileName as a 2.X timetable workbook. A model the format cannot hold is
 // refused with a message and nothing is written. The workbook goes to a temporary file that
-// replaces FileName only when complete; then CurFile becomes FileName and the recent-file list
-// marks it. False on failure: the old file, CurFile and the list are as they were.
-bool SaveKbXls(const QString &FileName);
+// replaces FileName (the file a link leads to) only when complete; then CurFile becomes FileName
+// and the recent-file list marks it. False on failure: the old file, CurFile and the list are as
+// they were, and why (when given) tells what the file system refused.
+bool SaveKbXls(const QString &FileName, QString *why = nullptr);
 
-// Reads the 2.X timetable workbook FileName into the model. A missing file, a workbook without
-// the marker or of another version, or one whose time grid is out of range is refused with a
-// message before the model is touched. After an open the move log is empty, the tree is rebuilt,
+// Reads the 2.X timetable workbook FileName into the model. A missing file, a file that cannot be
+// read as a workbook (a folder, a FIFO, too large, damaged: the reader's reason stands on the
+// message's second line), a workbook without the marker or of another version, one whose time grid
+// is out of range or whose system is larger than the model holds (SystemTooLarge, also on a second
+// line) is refused with a message before the model is touched. After an open the move log is empty, the tree is rebuilt,
 // CurFile is FileName and the recent-file list marks it.
 OpenResult OpenKbXls(const QString &FileName);
 

@@ -8,12 +8,15 @@
 #include "model/entities.h"
 #include "model/shape.h"
 #include "model/slots.h"
+#include "model/systemlimits.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
 #include "platform/sheet/workbookreader.h"
 
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -25,9 +28,6 @@ namespace {
 using namespace kbxls;
 
 const QString kNotOurs = QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。");
-
-// Records of a list are addressed by 16-bit indexes: a table never gives more.
-constexpr int kMaxRecords = 32767;
 
 // The conversions of a cell's value. An empty cell gives "", 0 or false; a value that does not
 // convert gives nothing, and the reader leaves its target as it was.
@@ -65,8 +65,11 @@ std::optional<bool> booleanOf(const CellValue &v)
     return std::nullopt;
 }
 
-// "list": an empty text has no entries.
-QStringList listOf(const QString &text) { return text.isEmpty() ? QStringList() : text.split(u','); }
+// "list": an empty text has no entries. Lists that end with a fixed number of entries make no more.
+QStringList listOf(const QString &text, qsizetype maxEntries = std::numeric_limits<qsizetype>::max())
+{
+    return FieldsOf(text, u',', maxEntries);
+}
 
 QString withDot(const QString &shortName)
 {
@@ -119,11 +122,19 @@ public:
             ++row;
             if (!has(row) || text(row, 1) == endText)
                 return row;
-            if (k >= kMaxRecords)
-                continue;
             list.resize(k + 1);
             readRow(row, list[k], k);
         }
+    }
+
+    // The rows of the table after `row`, as readTable walks them, without reading them; returns the
+    // row that ends it.
+    int countTable(int row, const QString &endText, qint64 *rows) const
+    {
+        *rows = 0;
+        for (++row; has(row) && text(row, 1) != endText; ++row)
+            ++*rows;
+        return row;
     }
 
 private:
@@ -163,7 +174,7 @@ void readSettingRows(const SheetCells &sheet)
         LimitsToStr(limits);
 
     sheet.readText(kRowOptions, 2, s.QvOptStr);
-    const QStringList options = s.QvOptStr.isEmpty() ? QStringList() : s.QvOptStr.split(u'|');
+    const QStringList options = FieldsOf(s.QvOptStr, u'|', kLimitTableSize);
     for (qsizetype k = 0; k < options.size() && k < kLimitTableSize; ++k)
         if (const std::optional<qint16> v = ToInt16(options[k]))
             s.QvOpt[k] = *v;
@@ -211,7 +222,7 @@ void readSettingTables(const SheetCells &sheet)
         return;
 
     const qsizetype slotCount = MaxNjs() + 1;
-    QStringList preset = listOf(sheet.text(row, 2));
+    QStringList preset = listOf(sheet.text(row, 2), slotCount);
     preset.resize(slotCount);
     s.DefaultPreset = preset;
     s.NjsKeXZ = QList<qint16>(slotCount, 0);
@@ -222,20 +233,37 @@ void readSettingTables(const SheetCells &sheet)
                 s.NjsKeXZ[njs] = s.KeJsList[js].keXZ;
         return;
     }
-    const QStringList parts = kinds.split(u',');
+    const QList<QStringView> parts = FieldViews(kinds, u',', slotCount);
     // Read as "0" followed by the part: an empty part is kind 0, and so is a negative one, which
     // names no kind.
     for (qsizetype njs = 0; njs < slotCount && njs < parts.size(); ++njs)
-        s.NjsKeXZ[njs] = ToInt16(QStringLiteral("0") + parts[njs]).value_or(0);
+        s.NjsKeXZ[njs] = ToInt16(QStringLiteral("0") + parts[njs].toString()).value_or(0);
+}
+
+// The index of each class by its full name, the first class of a name winning, as FindBan finds
+// it: the lesson tasks and the timetable blocks look up a class for every row.
+QHash<QString, int> classIndex(const QStringList &fullNames)
+{
+    QHash<QString, int> index;
+    index.reserve(fullNames.size());
+    for (int i = 0; i < fullNames.size(); ++i)
+        if (!index.contains(fullNames[i]))
+            index.insert(fullNames[i], i);
+    return index;
+}
+
+QStringList classFullNames()
+{
+    QStringList names;
+    for (const Class &c : Sys().BanList)
+        names.append(c.lj + c.name);
+    return names;
 }
 
 void readLessonTask(const SheetCells &sheet, int row, Class &c)
 {
-    if (c.km.isEmpty() || !c.km.last().name.isEmpty()) {
-        if (c.km.size() >= kMaxRecords)
-            return;
+    if (c.km.isEmpty() || !c.km.last().name.isEmpty())
         c.km.append(ClassSubject());
-    }
     ClassSubject &cs = c.km.last();
     sheet.readText(row, 2, cs.name);
     progress().setText(QStringLiteral("正在读入%1%2%3的设置...").arg(c.lj, c.name, cs.name));
@@ -246,7 +274,7 @@ void readLessonTask(const SheetCells &sheet, int row, Class &c)
     const qsizetype kindCount = Sys().KeXZNames.size();
     cs.kinds.resize(kindCount);
     auto perKind = [&](int column, qint16 KindHours::*field) {
-        QStringList parts = listOf(sheet.text(row, column));
+        QStringList parts = listOf(sheet.text(row, column), kindCount);
         parts.resize(kindCount);
         for (qsizetype k = 0; k < kindCount; ++k)
             if (const std::optional<qint16> v = ToInt16(parts[k]))
@@ -290,11 +318,12 @@ void readTeacherSheet(const SheetCells &sheet)
             TeaKbToStr(k, kb);
     });
 
+    const QHash<QString, int> classes = classIndex(classFullNames());
     for (row += 2; sheet.has(row); ++row) {
         const QString fullName = sheet.text(row, 1);
         if (fullName.isEmpty() || fullName == kEnd)
             break;
-        if (const int ban = FindBan(fullName); ban >= 0)
+        if (const int ban = classes.value(fullName, -1); ban >= 0)
             readLessonTask(sheet, row, s.BanList[ban]);
     }
 }
@@ -306,11 +335,12 @@ void readTimetableSheets(const Workbook &book)
     const SheetCells km(book.sheet(kKmSheet)), tea(book.sheet(kTeaSheet)), preset(book.sheet(kPresetSheet)),
         room(book.sheet(kRoomSheet));
     const int P = Sys().KeJsCount;
+    const QHash<QString, int> classes = classIndex(classFullNames());
     for (int row = 1; km.has(row); ++row) {
         const QString fullName = km.text(row, 1);
         if (fullName.isEmpty() || fullName == kEnd)
             break;
-        const int ban = FindBan(fullName);
+        const int ban = classes.value(fullName, -1);
         if (ban < 0)
             continue;
         const Class &c = Sys().BanList[ban];
@@ -327,13 +357,79 @@ void readTimetableSheets(const Workbook &book)
                 KbCellText(ban, xq, js, KbCellKm, slotText(0, js, xq), KbCellMode::Read);
                 KbCellText(ban, xq, js, KbCellTea, slotText(1, js, xq), KbCellMode::Read);
                 KbCellText(ban, xq, js, KbCellPreset, slotText(2, js, xq), KbCellMode::Read);
-                const QStringList halves = slotText(3, js, xq).split(u',');
+                const QStringList halves = FieldsOf(slotText(3, js, xq), u',', 2);
                 KbCellText(ban, xq, js, KbCellRoom, halves.value(0), KbCellMode::Read);
                 KbCellText(ban, xq, js, KbCellLt, halves.value(1), KbCellMode::Read);
             }
         }
         row += P;
     }
+}
+
+// What the system will hold once the workbook is read: the sizes of its tables, and those of the
+// system in memory for the tables without rows. Taken before anything is read, as the reader walks
+// the sheets.
+SystemCounts countsOf(const Workbook &book, const SheetCells &settings)
+{
+    const TimetableSystem &s = Sys();
+    auto count = [&](int row) { return integerOf<qint16>(settings.value(row, 2)).value_or(0); };
+    SystemCounts c;
+    c.lessonKinds = std::max<qint64>(FieldCount(settings.text(kRowKeXZNames, 2), u','), 1);
+    c.halfDayNames = FieldCount(settings.text(kRowSXNames, 2), u',');
+    c.subjectKindNames = FieldCount(settings.text(kRowKmKindNames, 2), u',');
+    c.slotCount = qint64(count(kRowKeJsCount)) * 7 * count(kRowZouCount);
+    // The workbook carries no merged lessons: one blank record remains.
+    c.mergedLessons = 1;
+    c.mergedNames = 2;
+
+    auto orCurrent = [](qint64 rows, qsizetype current) { return rows > 0 ? rows : qint64(current); };
+    qint64 rows = 0;
+    int row = settings.countTable(kRowPeriodHeader, kGroupHeader, &rows);
+    c.periods = std::max<qint64>(orCurrent(rows, s.KeJsList.size()), count(kRowKeJsCount));
+    row = settings.countTable(row, kGradeHeader, &rows);
+    c.groups = orCurrent(rows, s.GpList.size());
+    row = settings.countTable(row, kRoomHeader, &rows);
+    c.grades = orCurrent(rows, s.LjList.size());
+    settings.countTable(row, kPresetRow, &rows);
+    c.rooms = orCurrent(rows, s.ClassRomList.size());
+
+    // A class read gets one blank subject row, which its first lesson task fills; a class the
+    // workbook does not list keeps its rows and gains its tasks.
+    const SheetCells teachers(book.sheet(kTeacherSheet));
+    QStringList fullNames;
+    row = 2;
+    for (++row; teachers.has(row) && teachers.text(row, 1) != kTeacherTitle; ++row)
+        fullNames.append(teachers.text(row, 1) + teachers.text(row, 2));
+    const bool classesRead = !fullNames.isEmpty();
+    if (!classesRead)
+        fullNames = classFullNames();
+    c.classes = fullNames.size();
+    row = teachers.countTable(row + 1, kTaskTitle, &rows);
+    c.teachers = orCurrent(rows, s.TeaList.size());
+
+    // A task fills the class's last row when that row has no subject name yet, else it adds one.
+    QList<qint64> subjectRows(fullNames.size());
+    QList<bool> lastNamed(fullNames.size());
+    for (int k = 0; k < fullNames.size(); ++k) {
+        subjectRows[k] = classesRead ? 1 : std::max<qint64>(s.BanList[k].km.size(), 1);
+        lastNamed[k] = !classesRead && !s.BanList[k].km.isEmpty() && !s.BanList[k].km.last().name.isEmpty();
+    }
+    const QHash<QString, int> classes = classIndex(fullNames);
+    for (row += 2; teachers.has(row); ++row) {
+        const QString fullName = teachers.text(row, 1);
+        if (fullName.isEmpty() || fullName == kEnd)
+            break;
+        if (const int ban = classes.value(fullName, -1); ban >= 0) {
+            if (lastNamed[ban])
+                ++subjectRows[ban];
+            lastNamed[ban] = !teachers.text(row, 2).isEmpty();
+        }
+    }
+    for (qint64 n : subjectRows) {
+        c.mostSubjectRows = std::max(c.mostSubjectRows, n);
+        c.subjectRows += n;
+    }
+    return c;
 }
 
 // Merged lessons are not carried by the workbook: none remains, in the list, the cells or the
@@ -375,17 +471,22 @@ bool kbxls::ShapeInRange(int periods, int weeks, int days, int firstDay)
 OpenResult OpenKbXls(const QString &FileName)
 {
     progress().begin(QStringLiteral("正在打开课表文件，请稍侯..."));
-    const QFileInfo info(FileName);
-    if (!info.exists() || info.isDir()) {
+    // A link that leads nowhere names no file either.
+    if (!QFileInfo::exists(FileName)) {
         prompter().showMessage(QStringLiteral("没有找到指定文件！"));
         progress().end();
         return OpenResult::Refused;
     }
 
+    // A file that cannot be read as a workbook (a folder, a FIFO, too large, damaged) is refused
+    // with the reader's reason on a line of its own.
     Workbook book;
-    const bool read = ReadWorkbook(FileName, &book);
+    QString why;
+    const bool read = ReadWorkbook(FileName, &book, &why);
     progress().setText(QStringLiteral("正在读出系统设置..."));
-    const Worksheet *settingsSheet = read ? book.sheet(kSettingsSheet) : nullptr;
+    if (!read)
+        return finish({kNotOurs + u'\n' + why});
+    const Worksheet *settingsSheet = book.sheet(kSettingsSheet);
     if (!settingsSheet || settingsSheet->text(1, 1) != kMarker)
         return finish({kNotOurs});
     if (settingsSheet->text(2, 1) != kVersion)
@@ -393,6 +494,8 @@ OpenResult OpenKbXls(const QString &FileName)
     const SheetCells settings(settingsSheet);
     if (!gridInRange(settings))
         return finish({kNotOurs});
+    if (const QString tooLarge = SystemTooLarge(countsOf(book, settings)); !tooLarge.isEmpty())
+        return finish({kNotOurs + u'\n' + tooLarge});
 
     readSettingRows(settings);
     readSettingTables(settings);

@@ -3,8 +3,10 @@
 #include "files/checkmenufile.h"
 #include "files/kbcelltext.h"
 #include "files/listcodecs.h"
+#include "model/systemlimits.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "platform/sheet/workbookreader.h"
 #include "platform/sheet/workbookwriter.h"
 
 #include <initializer_list>
@@ -234,9 +236,11 @@ QString commaIn(const QString &what, const QStringList &texts)
 QString KbXlsUnholdable()
 {
     const TimetableSystem &s = Sys();
-    // A reader refuses any other grid.
+    // A reader refuses any other grid, and a system larger than it takes.
     if (!ShapeInRange(s.KeJsCount, s.ZouCount, s.XqCount, s.FirstXq))
         return QStringLiteral("每天的课时数、循环的周数、上课天数或开始上课的星期超出范围，不能存为2.X版课表文件。");
+    if (const QString tooLarge = SystemTooLarge(CountsOfSystem()); !tooLarge.isEmpty())
+        return tooLarge + QStringLiteral("，不能存为2.X版课表文件。");
     QString why;
     // Texts that go into a ","-joined list.
     if (!(why = commaIn(QStringLiteral("课的性质"), s.KeXZNames)).isEmpty()
@@ -304,7 +308,7 @@ Workbook KbXlsWorkbook()
     return book;
 }
 
-bool SaveKbXls(const QString &FileName)
+bool SaveKbXls(const QString &FileName, QString *why)
 {
     progress().begin(QStringLiteral("正在保存课表文件，请稍侯..."));
     if (const QString why = KbXlsUnholdable(); !why.isEmpty()) {
@@ -312,8 +316,17 @@ bool SaveKbXls(const QString &FileName)
         progress().end();
         return false;
     }
+    const Workbook book = KbXlsWorkbook();
+    // A workbook with more cells than a reader takes could not be opened again.
+    if (const qint64 cells = CellsWithValues(book); cells > MaxWorkbookCells) {
+        prompter().showMessage(QStringLiteral("课表有 %1 个单元格，多于 %2 个，不能存为2.X版课表文件。")
+                                   .arg(cells)
+                                   .arg(MaxWorkbookCells));
+        progress().end();
+        return false;
+    }
     // WriteWorkbook puts the file in place only once it is complete: a failure keeps the old one.
-    if (!WriteWorkbook(KbXlsWorkbook(), FileName)) {
+    if (!WriteWorkbook(book, FileName, why)) {
         progress().end();
         return false;
     }

@@ -38,7 +38,7 @@ QString LimitsToStr(const QString &text, bool *ok)
             fields << IntText(value);
         return fields.join(u'|');
     }
-    const QList<QStringView> fields = QStringView(text).split(u'|');
+    const QList<QStringView> fields = FieldViews(text, u'|', kLimitCount);
     for (int i = 0; i < kLimitCount; ++i) {
         // A missing field counts as an empty one, which does not convert.
         const std::optional<qint16> value = i < fields.size() ? ToInt16(fields[i]) : std::nullopt;
@@ -73,8 +73,8 @@ QString TeaKbToStr(int tea, const QString &text, bool *ok)
     const int slotCount = qMax(MaxNjs() + 1, 0);
     // Slots that the text does not fill are free: 0 would be a lesson of class 0.
     QList<qint16> decoded(slotCount, -1);
-    const QList<QStringView> fields = QStringView(text).split(u',');
-    const qsizetype n = qMin<qsizetype>(fields.size(), slotCount);
+    const QList<QStringView> fields = FieldViews(text, u',', slotCount);
+    const qsizetype n = fields.size();
     for (qsizetype i = 0; i < n; ++i) {
         const std::optional<qint16> value = ToInt16(fields[i]);
         if (!value) {

@@ -10,11 +10,11 @@ bool IsXmlFileName(const QString &FileName)
     return FileName.right(4).toUpper() == QLatin1String(".XML");
 }
 
-bool SaveSystem(const QString &FileName)
+bool SaveSystem(const QString &FileName, QString *why)
 {
     if (IsXmlFileName(FileName))
-        return CloseXML(FileName);
-    return SaveKbXls(FileName);
+        return CloseXML(FileName, why);
+    return SaveKbXls(FileName, why);
 }
 
 } // namespace velmora

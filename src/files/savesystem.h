@@ -9,7 +9,7 @@ namespace velmora {
 bool IsXmlFileName(const QString &FileName);
 
 // Writes the timetable system to FileName in the format its name asks for. False when the file
-// could not be written; the caller reports it.
-bool SaveSystem(const QString &FileName);
+// could not be written; the caller reports it, with why (when the writer knows it) below.
+bool SaveSystem(const QString &FileName, QString *why = nullptr);
 
 } // namespace velmora

@@ -36,9 +36,34 @@ std::optional<double> decimalValue(QStringView text)
     return value;
 }
 
+// A whole number of at most 18 digits with an optional sign, blanks allowed around it: the form of
+// almost every number in a file, read without building a text for the double conversion.
+std::optional<qint64> wholeValue(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = i < t.size() && t[i] == u'-';
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    if (i == t.size() || t.size() - i > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
+        value = value * 10 + (t[i].unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
 template <typename Int>
 std::optional<Int> toInteger(QStringView text)
 {
+    if (const std::optional<qint64> whole = wholeValue(text)) {
+        if (*whole < std::numeric_limits<Int>::min() || *whole > std::numeric_limits<Int>::max())
+            return std::nullopt;
+        return static_cast<Int>(*whole);
+    }
     const std::optional<double> value = decimalValue(text);
     if (!value)
         return std::nullopt;
@@ -66,6 +91,37 @@ std::optional<bool> ToBool(QStringView text)
     if (!value)
         return std::nullopt;
     return *value != 0.0;
+}
+
+QList<QStringView> FieldViews(QStringView text, QChar separator, qsizetype maxFields)
+{
+    QList<QStringView> fields;
+    if (text.isEmpty())
+        return fields;
+    qsizetype from = 0;
+    while (fields.size() < maxFields) {
+        const qsizetype at = text.indexOf(separator, from);
+        if (at < 0) {
+            fields.append(text.mid(from));
+            break;
+        }
+        fields.append(text.mid(from, at - from));
+        from = at + 1;
+    }
+    return fields;
+}
+
+QStringList FieldsOf(QStringView text, QChar separator, qsizetype maxFields)
+{
+    QStringList fields;
+    for (QStringView field : FieldViews(text, separator, maxFields))
+        fields.append(field.toString());
+    return fields;
+}
+
+qsizetype FieldCount(QStringView text, QChar separator)
+{
+    return text.isEmpty() ? 0 : text.count(separator) + 1;
 }
 
 QString IntText(int value) { return QString::number(value); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +17,15 @@ std::optional<qint16> ToInt16(QStringView text);
 std::optional<qint32> ToInt32(QStringView text);
 // "True" / "False" in any letter case, or a number: 0 false, any other true.
 std::optional<bool> ToBool(QStringView text);
+
+// The fields of a list text split at separator: an empty text has none, a trailing separator gives
+// a last field "". Only the first maxFields are made; a reader that uses no more than those never
+// spends memory on the rest of a hostile text.
+QStringList FieldsOf(QStringView text, QChar separator, qsizetype maxFields);
+// The same fields as views into text.
+QList<QStringView> FieldViews(QStringView text, QChar separator, qsizetype maxFields);
+// How many fields the text splits into, without making them.
+qsizetype FieldCount(QStringView text, QChar separator);
 
 // The texts the writer stores: decimal integers and the words True / False.
 QString IntText(int value);

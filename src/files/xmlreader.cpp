@@ -7,15 +7,19 @@
 #include "model/entities.h"
 #include "model/shape.h"
 #include "model/slots.h"
+#include "model/systemlimits.h"
 #include "model/timetablesystem.h"
+#include "platform/regularfile.h"
 #include "platform/services.h"
+#include "platform/xmlcost.h"
 
-#include <QFile>
+#include <QHash>
 
 #include <pugixml.hpp>
 
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -29,6 +33,9 @@ constexpr int kMaxPeriods = 30;
 static_assert(kMaxPeriods * 7 * kMaxWeeks <= 32767, "every slot number must fit in 16 bits");
 
 const char *const kVersion = "V3.0";
+
+const QString kNotTimetable = QStringLiteral("这不是一个课表文件！");
+const QString kNotOurs = QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。");
 
 using Path = std::initializer_list<const char *>;
 
@@ -106,15 +113,37 @@ std::optional<QString> fieldText(pugi::xml_node item, const char *name)
 // "list" conversion: an empty text has no fields, a trailing separator gives a last field "".
 QStringList fieldsOf(const QString &text, QChar separator)
 {
-    if (text.isEmpty())
-        return {};
-    return text.split(separator);
+    return FieldsOf(text, separator, std::numeric_limits<qsizetype>::max());
 }
 
-QStringList fitted(QStringList fields, qsizetype count)
+// The fields of a list of numbers, converted into the first entries of values: a field that does
+// not convert, and an entry past the text's fields, leaves its entry as it was.
+void readNumbers(const QString &text, QChar separator, QList<qint16> &values)
 {
-    fields.resize(count);
-    return fields;
+    const QList<QStringView> fields = FieldViews(text, separator, values.size());
+    for (qsizetype n = 0; n < fields.size(); ++n)
+        if (std::optional<qint16> v = ToInt16(fields[n]))
+            values[n] = *v;
+}
+
+// The text of a leaf that holds one plain whole number ("-1", "480"), read straight from the
+// document: numbers are most of a file, and a text for each would cost an allocation.
+std::optional<qint64> plainNumber(pugi::xml_node leaf)
+{
+    const pugi::xml_node text = leaf.first_child();
+    if (!text || text.next_sibling() || text.type() != pugi::node_pcdata)
+        return std::nullopt;
+    const char *p = text.value();
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    qint64 value = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9' && digits < 18; ++p, ++digits)
+        value = value * 10 + (*p - '0');
+    if (digits == 0 || *p != 0)
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 // Each reader of one target: a missing element, or a text that does not convert, leaves it.
@@ -124,25 +153,50 @@ void readText(pugi::xml_node item, const char *name, QString &target)
         target = *t;
 }
 
-void readInt16(pugi::xml_node item, const char *name, qint16 &target)
+template <typename Int>
+void readInteger(pugi::xml_node item, const char *name, Int &target)
 {
-    if (std::optional<QString> t = fieldText(item, name))
-        if (std::optional<qint16> v = ToInt16(*t))
+    const pugi::xml_node leaf = item.child(name);
+    if (!leaf)
+        return;
+    if (const std::optional<qint64> v = plainNumber(leaf)) {
+        if (*v >= std::numeric_limits<Int>::min() && *v <= std::numeric_limits<Int>::max())
+            target = Int(*v);
+        return;
+    }
+    const QString text = textOf(leaf);
+    if constexpr (sizeof(Int) == 2) {
+        if (std::optional<qint16> v = ToInt16(text))
             target = *v;
+    } else {
+        if (std::optional<qint32> v = ToInt32(text))
+            target = *v;
+    }
 }
 
-void readInt32(pugi::xml_node item, const char *name, qint32 &target)
-{
-    if (std::optional<QString> t = fieldText(item, name))
-        if (std::optional<qint32> v = ToInt32(*t))
-            target = *v;
-}
+void readInt16(pugi::xml_node item, const char *name, qint16 &target) { readInteger(item, name, target); }
+
+void readInt32(pugi::xml_node item, const char *name, qint32 &target) { readInteger(item, name, target); }
 
 void readBool(pugi::xml_node item, const char *name, bool &target)
 {
-    if (std::optional<QString> t = fieldText(item, name))
-        if (std::optional<bool> v = ToBool(*t))
-            target = *v;
+    const pugi::xml_node leaf = item.child(name);
+    if (!leaf)
+        return;
+    // The writer's own words, as the quick case.
+    const pugi::xml_node text = leaf.first_child();
+    if (text && !text.next_sibling() && text.type() == pugi::node_pcdata) {
+        if (std::strcmp(text.value(), "True") == 0) {
+            target = true;
+            return;
+        }
+        if (std::strcmp(text.value(), "False") == 0) {
+            target = false;
+            return;
+        }
+    }
+    if (std::optional<bool> v = ToBool(textOf(leaf)))
+        target = *v;
 }
 
 void readList(pugi::xml_node item, const char *name, QChar separator, QStringList &target)
@@ -153,10 +207,13 @@ void readList(pugi::xml_node item, const char *name, QChar separator, QStringLis
 
 // A list of records replaced by the items of the file, position by position: before item k is
 // read the list is resized to k + 1, so record 0 keeps what the file does not supply.
+// Items past maxItems are not read (a class's cells past the last slot, which the grid's shape
+// would cut off again).
 template <typename Record, typename ReadItem>
-void readRecords(QList<Record> &list, const std::vector<pugi::xml_node> &items, ReadItem readItem)
+void readRecords(QList<Record> &list, const std::vector<pugi::xml_node> &items, ReadItem readItem,
+                 size_t maxItems = std::numeric_limits<size_t>::max())
 {
-    for (size_t k = 0; k < items.size(); ++k) {
+    for (size_t k = 0; k < items.size() && k < maxItems; ++k) {
         list.resize(qsizetype(k) + 1);
         readItem(items[k], list[qsizetype(k)], int(k));
     }
@@ -227,19 +284,21 @@ void Reader::readSettings()
 
     if (std::optional<QString> t = settingText("Qorvin选项"))
         s.QvOptStr = *t;
-    const QStringList options = fieldsOf(s.QvOptStr, u'|');
+    const QStringList options = FieldsOf(s.QvOptStr, u'|', kLimitTableSize);
     for (qsizetype k = 0; k < options.size() && k < kLimitTableSize; ++k)
         if (std::optional<qint16> v = ToInt16(options[k]))
             s.QvOpt[k] = *v;
 
     if (std::optional<QString> t = settingText("打印选项"))
         s.PrintOptStr = *t;
+    // Per-slot lists end with one entry per slot (EnsureGridShape): fields past those are not made.
+    const qsizetype slotCount = MaxNjs() + 1;
     if (std::optional<QString> t = settingText("预设课表"))
-        s.DefaultPreset = fieldsOf(*t, u',');
+        s.DefaultPreset = FieldsOf(*t, u',', slotCount);
 
     // The slot kinds come from this element alone: a field that does not convert, or a missing
     // element, gives kind 0.
-    const QStringList kinds = fieldsOf(settingText("课性质").value_or(QString()), u',');
+    const QStringList kinds = FieldsOf(settingText("课性质").value_or(QString()), u',', slotCount);
     s.NjsKeXZ = QList<qint16>(kinds.size(), 0);
     for (qsizetype k = 0; k < kinds.size(); ++k)
         if (std::optional<qint16> v = ToInt16(kinds[k]))
@@ -262,7 +321,7 @@ void Reader::readClassSubject(pugi::xml_node item, ClassSubject &row) const
     enum class Field { InFile, PastEnd, ListMissing };
     auto perKind = [&](const char *name, auto store) {
         const std::optional<QString> text = fieldText(item, name);
-        const QStringList fields = text ? fieldsOf(*text, u',') : QStringList();
+        const QStringList fields = text ? FieldsOf(*text, u',', kindCount) : QStringList();
         for (qsizetype t = 0; t < kindCount; ++t) {
             const Field where = !text ? Field::ListMissing : t < fields.size() ? Field::InFile : Field::PastEnd;
             store(row.kinds[t], fields.value(t), where);
@@ -305,11 +364,8 @@ void Reader::readTeacher(pugi::xml_node item, Teacher &t, int k) const
         t.hb = QList<qint16>(slotCount, 0);
         return;
     }
-    const QStringList fields = fitted(fieldsOf(*text, u'|'), slotCount);
     t.hb.resize(slotCount);
-    for (qsizetype n = 0; n < slotCount; ++n)
-        if (std::optional<qint16> v = ToInt16(fields[n]))
-            t.hb[n] = *v;
+    readNumbers(*text, u'|', t.hb);
 }
 
 void Reader::readRecordLists()
@@ -327,11 +383,8 @@ void Reader::readRecordLists()
 
     const qsizetype tsCount = qsizetype(s.KeJsCount) * 7;
     readRecords(s.HbList, itemsAt(root_, {"特殊课程", "课程"}), [tsCount](pugi::xml_node item, MergedLesson &m, int) {
-        const QStringList fields = fitted(fieldsOf(fieldText(item, "课表").value_or(QString()), u','), tsCount);
         m.kb = QList<qint16>(tsCount, 0);
-        for (qsizetype t = 0; t < tsCount; ++t)
-            if (std::optional<qint16> v = ToInt16(fields[t]))
-                m.kb[t] = *v;
+        readNumbers(fieldText(item, "课表").value_or(QString()), u',', m.kb);
         readText(item, "课程", m.km);
         readInt16(item, "周", m.zou);
         readList(item, "教师", u'|', m.teas);
@@ -371,16 +424,19 @@ void Reader::readRecordLists()
         readRecords(c.km, itemsAt(item, {"科目", "科目"}), [this](pugi::xml_node row, ClassSubject &cs, int) {
             readClassSubject(row, cs);
         });
-        readRecords(c.kb, itemsAt(item, {"课表", "课表"}), [k](pugi::xml_node leafs, Cell &cell, int) {
-            readText(leafs, "课程", cell.km);
-            readText(leafs, "预设", cell.preset);
-            readText(leafs, "教室", cell.room);
-            readText(leafs, "教师", cell.tea);
-            readInt16(leafs, "连堂", cell.lt);
-            readInt16(leafs, "特殊", cell.hb);
-            readBool(leafs, "锁定", cell.locked);
-            cell.ban = qint16(k);
-        });
+        readRecords(
+            c.kb, itemsAt(item, {"课表", "课表"}),
+            [k](pugi::xml_node leafs, Cell &cell, int) {
+                readText(leafs, "课程", cell.km);
+                readText(leafs, "预设", cell.preset);
+                readText(leafs, "教室", cell.room);
+                readText(leafs, "教师", cell.tea);
+                readInt16(leafs, "连堂", cell.lt);
+                readInt16(leafs, "特殊", cell.hb);
+                readBool(leafs, "锁定", cell.locked);
+                cell.ban = qint16(k);
+            },
+            size_t(MaxNjs()) + 1);
     });
 
     readRecords(s.TeaList, itemsAt(root_, {"教师", "教师"}), [this](pugi::xml_node item, Teacher &t, int k) {
@@ -438,17 +494,60 @@ bool isLaterVersion(const QString &version)
     return *major > 3 || (*major == 3 && *minor > 0);
 }
 
-// A file that is missing, unreadable or not well-formed leaves the document empty.
-void loadFile(pugi::xml_document &doc, const QString &FileName)
+// What the system will hold once the file is read: the file's own counts, and those of the system
+// in memory for the lists the file does not replace.
+SystemCounts countsOf(pugi::xml_node root, const GridShape &grid)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
+    const TimetableSystem &s = Sys();
+    auto items = [root](Path path, qsizetype current) {
+        const size_t n = itemsAt(root, path).size();
+        return n > 0 ? qint64(n) : qint64(current);
+    };
+    auto fields = [root](const char *name, QChar separator, qsizetype current) {
+        const pugi::xml_node node = firstAt(root, {"系统", name});
+        return node ? qint64(FieldCount(textOf(node), separator)) : qint64(current);
+    };
+
+    SystemCounts c;
+    c.teachers = items({"教师", "教师"}, s.TeaList.size());
+    c.grades = items({"年级", "年级"}, s.LjList.size());
+    c.rooms = items({"教室", "教室"}, s.ClassRomList.size());
+    c.groups = items({"系统", "科目组", "科目组"}, s.GpList.size());
+    c.periods = std::max<qint64>(items({"系统", "课时", "课时"}, s.KeJsList.size()), grid.periods);
+    c.halfDayNames = fields("课时名", u',', s.SXNames.size());
+    c.subjectKindNames = fields("科目性质", u',', s.KmKindNames.size());
+    c.lessonKinds = std::max<qint64>(fields("所有课性质", u',', s.KeXZNames.size()), 1);
+    c.slotCount = qint64(grid.periods) * 7 * grid.weeks;
+
+    const std::vector<pugi::xml_node> merged = itemsAt(root, {"特殊课程", "课程"});
+    c.mergedLessons = merged.empty() ? s.HbList.size() : qint64(merged.size());
+    if (merged.empty())
+        for (const MergedLesson &m : s.HbList)
+            c.mergedNames += m.teas.size() + m.bans.size();
+    for (pugi::xml_node m : merged)
+        for (const char *list : {"教师", "班级"})
+            c.mergedNames += FieldCount(fieldText(m, list).value_or(QString()), u'|');
+
+    // A class item without subject rows keeps the rows of the class at its place, or gets one.
+    const std::vector<pugi::xml_node> classes = itemsAt(root, {"班", "班"});
+    c.classes = classes.empty() ? s.BanList.size() : qint64(classes.size());
+    for (qint64 k = 0; k < c.classes; ++k) {
+        const qint64 inFile = classes.empty() ? 0 : qint64(itemsAt(classes[size_t(k)], {"科目", "科目"}).size());
+        const qint64 rows = inFile > 0 ? inFile : k < s.BanList.size() ? std::max<qint64>(s.BanList[k].km.size(), 1) : 1;
+        c.mostSubjectRows = std::max(c.mostSubjectRows, rows);
+        c.subjectRows += rows;
+    }
+    return c;
+}
+
+// A file that is not well-formed leaves the document empty; the document's text stays in bytes,
+// which must outlive it.
+void parse(pugi::xml_document &doc, QByteArray &bytes)
+{
     // Line breaks inside texts stay as written; a text of blanks alone is kept.
     const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
     // The parser keeps what it read before an error; none of a broken file counts.
-    if (!doc.load_buffer(bytes.constData(), size_t(bytes.size()), options, pugi::encoding_auto))
+    if (!doc.load_buffer_inplace(bytes.data(), size_t(bytes.size()), options, pugi::encoding_auto))
         doc.reset();
 }
 
@@ -459,26 +558,58 @@ OpenResult refuse(const QString &message)
     return OpenResult::Refused;
 }
 
+OpenResult refuse(const QString &message, const QString &reason)
+{
+    return refuse(message + u'\n' + reason);
+}
+
 } // namespace
+
+QString XmlFileTooLarge(const XmlCost &cost)
+{
+    if (cost.bytes() > kMaxXmlFileBytes)
+        return QStringLiteral("文件太大（%1，最多 %2）").arg(SizeText(cost.bytes()), SizeText(kMaxXmlFileBytes));
+    if (cost.treeBytes() > kMaxXmlTreeBytes)
+        return QStringLiteral("文件中的元素太多（约 %1 个）").arg(cost.nodes() + cost.attributes());
+    return QString();
+}
 
 OpenResult OpenXML(const QString &FileName)
 {
     progress().begin(QStringLiteral("正在打开课表文件，请稍侯..."));
 
+    // Only a regular file of bounded size is read, and only when its document tree will fit.
+    QByteArray bytes;
+    QString why;
+    switch (ReadRegularFile(FileName, kMaxXmlFileBytes, &bytes, &why)) {
+    case FileCheck::Ok: break;
+    case FileCheck::Missing: return refuse(kNotTimetable);
+    case FileCheck::TooLarge: return refuse(kNotOurs, why);
+    case FileCheck::NotRegular:
+    case FileCheck::Unreadable: return refuse(kNotTimetable, why);
+    }
+    XmlCost cost;
+    cost.feed(bytes.constData(), size_t(bytes.size()));
+    if (const QString tooLarge = XmlFileTooLarge(cost); !tooLarge.isEmpty())
+        return refuse(kNotOurs, tooLarge);
+
     pugi::xml_document doc;
-    loadFile(doc, FileName);
+    parse(doc, bytes);
     const pugi::xml_node root = doc.document_element();
     const pugi::xml_node version = named(root, "课表信息") ? firstAt(root, {"系统", "版本"}) : pugi::xml_node();
     if (!version)
-        return refuse(QStringLiteral("这不是一个课表文件！"));
+        return refuse(kNotTimetable);
     const QString versionText = textOf(version);
     if (versionText != QLatin1String(kVersion)) {
         if (isLaterVersion(versionText))
             return refuse(QStringLiteral("版本太高，不能打开。"));
         return refuse(QStringLiteral("版本错误！不能读入。"));
     }
-    if (!shapeInRange(shapeOf(root)))
-        return refuse(QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。"));
+    const GridShape grid = shapeOf(root);
+    if (!shapeInRange(grid))
+        return refuse(kNotOurs);
+    if (const QString tooLarge = SystemTooLarge(countsOf(root, grid)); !tooLarge.isEmpty())
+        return refuse(kNotOurs, tooLarge);
 
     Reader reader(root);
     reader.readSettings();

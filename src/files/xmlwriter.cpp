@@ -3,10 +3,13 @@
 #include "files/checkmenufile.h"
 #include "files/listcodecs.h"
 #include "files/valueconvert.h"
+#include "model/systemlimits.h"
 #include "model/timetablesystem.h"
+#include "platform/safesave.h"
 #include "platform/services.h"
+#include "platform/xmlcost.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <pugixml.hpp>
 
@@ -16,37 +19,88 @@ namespace velmora {
 
 namespace {
 
-// Builds the elements of the document. Every value is the text of a leaf element; an empty text
-// gives an empty element, never a missing one.
-class Builder {
-public:
-    static pugi::xml_node container(pugi::xml_node parent, const char *name)
-    {
-        return parent.append_child(name);
-    }
-
-    static void text(pugi::xml_node parent, const char *name, const QString &value)
-    {
-        pugi::xml_node leaf = parent.append_child(name);
-        if (!value.isEmpty()) {
-            const QByteArray utf8 = value.toUtf8();
-            leaf.append_child(pugi::node_pcdata).set_value(utf8.constData(), size_t(utf8.size()));
+// True for a character that an XML 1.0 document cannot hold in any form, not even as a character
+// reference: the control characters other than tab, line feed and carriage return, a half of a
+// surrogate pair standing alone, and U+FFFE and U+FFFF. Reports the first one's code.
+bool findUnwritable(const QString &text, char32_t *code)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c == 0xFFFE
+            || c == 0xFFFF) {
+            *code = c;
+            return true;
         }
     }
+    return false;
+}
 
-    static void integer(pugi::xml_node parent, const char *name, int value)
+// The text of a leaf with the markup characters escaped as the XML rules want, and a carriage
+// return as a character reference: left raw, any other XML reader would fold CR LF into LF.
+std::string escaped(const QString &value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    std::string out;
+    out.reserve(size_t(utf8.size()));
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\r': out += "&#13;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+// A text for a message: what cannot be shown stands as a replacement mark.
+QString shown(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c.unicode() < 0x20 || c.isSurrogate())
+            c = QChar::ReplacementCharacter;
+    return out;
+}
+
+// Builds the elements of the document. Every value is the text of a leaf element; an empty text
+// gives an empty element, never a missing one. The document is saved without pugixml's escaping,
+// so every text goes in escaped already. A text that the file cannot hold is noted with the record
+// it belongs to, so that the save can be refused in words.
+class Builder {
+public:
+    // What the texts written next belong to, for the refusal: "教师“张三”".
+    void setRecord(const QString &record) { record_ = record; }
+    const QString &problem() const { return problem_; }
+
+    pugi::xml_node container(pugi::xml_node parent, const char *name) { return parent.append_child(name); }
+
+    void text(pugi::xml_node parent, const char *name, const QString &value)
     {
-        parent.append_child(name).text().set(value);
+        pugi::xml_node leaf = parent.append_child(name);
+        if (value.isEmpty())
+            return;
+        char32_t code = 0;
+        if (problem_.isEmpty() && findUnwritable(value, &code))
+            problem_ = QStringLiteral("%1的“%2”含有XML文件不能保存的字符（U+%3），请先修改它。")
+                           .arg(shown(record_), QString::fromUtf8(name),
+                                QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
+        const std::string text = escaped(value);
+        leaf.append_child(pugi::node_pcdata).set_value(text.c_str(), text.size());
     }
 
-    static void boolean(pugi::xml_node parent, const char *name, bool value)
-    {
-        text(parent, name, BoolText(value));
-    }
+    void integer(pugi::xml_node parent, const char *name, int value) { parent.append_child(name).text().set(value); }
+
+    void boolean(pugi::xml_node parent, const char *name, bool value) { text(parent, name, BoolText(value)); }
 
     // One decimal per entry, joined by the separator.
     template <typename List>
-    static void intList(pugi::xml_node parent, const char *name, const List &values, char separator)
+    void intList(pugi::xml_node parent, const char *name, const List &values, char separator)
     {
         std::string joined;
         joined.reserve(size_t(values.size()) * 3);
@@ -62,114 +116,127 @@ public:
             leaf.append_child(pugi::node_pcdata).set_value(joined.c_str(), joined.size());
     }
 
-    static void textList(pugi::xml_node parent, const char *name, const QStringList &values, QChar separator)
+    void textList(pugi::xml_node parent, const char *name, const QStringList &values, QChar separator)
     {
         text(parent, name, values.join(separator));
     }
+
+private:
+    QString record_;
+    QString problem_;
 };
 
-using B = Builder;
+QString named(const char *what, const QString &name)
+{
+    return QStringLiteral("%1“%2”").arg(QString::fromUtf8(what), name);
+}
 
-void writeSettings(pugi::xml_node system)
+void writeSettings(Builder &b, pugi::xml_node system)
 {
     const TimetableSystem &s = Sys();
-    B::text(system, "版本", QStringLiteral("V3.0"));
-    B::text(system, "学校名", s.SchoolName);
-    B::text(system, "课表名", s.KbName);
-    B::textList(system, "所有课性质", s.KeXZNames, u',');
-    B::textList(system, "课时名", s.SXNames, u',');
-    B::textList(system, "科目性质", s.KmKindNames, u',');
-    B::boolean(system, "课表简化", s.KbSimple);
-    B::integer(system, "日课时", s.KeJsCount);
-    B::integer(system, "周数", s.ZouCount);
-    B::integer(system, "上课天数", s.XqCount);
-    B::integer(system, "开始星期", s.FirstXq);
-    B::integer(system, "学校ID", s.SchoolID);
-    B::text(system, "极限参数", LimitsToStr(QString()));
-    B::text(system, "Qorvin选项", s.QvOptStr);
-    B::text(system, "打印选项", s.PrintOptStr);
-    B::boolean(system, "最值全部计算", s.KsAllKinds);
+    b.setRecord(QStringLiteral("系统设置"));
+    b.text(system, "版本", QStringLiteral("V3.0"));
+    b.text(system, "学校名", s.SchoolName);
+    b.text(system, "课表名", s.KbName);
+    b.textList(system, "所有课性质", s.KeXZNames, u',');
+    b.textList(system, "课时名", s.SXNames, u',');
+    b.textList(system, "科目性质", s.KmKindNames, u',');
+    b.boolean(system, "课表简化", s.KbSimple);
+    b.integer(system, "日课时", s.KeJsCount);
+    b.integer(system, "周数", s.ZouCount);
+    b.integer(system, "上课天数", s.XqCount);
+    b.integer(system, "开始星期", s.FirstXq);
+    b.integer(system, "学校ID", s.SchoolID);
+    b.text(system, "极限参数", LimitsToStr(QString()));
+    b.text(system, "Qorvin选项", s.QvOptStr);
+    b.text(system, "打印选项", s.PrintOptStr);
+    b.boolean(system, "最值全部计算", s.KsAllKinds);
 
-    pugi::xml_node limits = B::container(system, "最值");
+    pugi::xml_node limits = b.container(system, "最值");
     for (int i = 0; i < kLimitTableSize; ++i) {
-        pugi::xml_node row = B::container(limits, "最大课时");
-        B::integer(row, "日", s.KsDay[i]);
-        B::integer(row, "上午", s.KsAM[i]);
-        B::integer(row, "下午", s.KsPM[i]);
-        B::integer(row, "连堂", s.KsLt[i]);
-        B::integer(row, "间隔", s.KsGap[i]);
+        pugi::xml_node row = b.container(limits, "最大课时");
+        b.integer(row, "日", s.KsDay[i]);
+        b.integer(row, "上午", s.KsAM[i]);
+        b.integer(row, "下午", s.KsPM[i]);
+        b.integer(row, "连堂", s.KsLt[i]);
+        b.integer(row, "间隔", s.KsGap[i]);
     }
 
-    B::textList(system, "预设课表", s.DefaultPreset, u',');
-    B::intList(system, "课性质", s.NjsKeXZ, ',');
+    b.textList(system, "预设课表", s.DefaultPreset, u',');
+    b.intList(system, "课性质", s.NjsKeXZ, ',');
 }
 
-void writeMergedLessons(pugi::xml_node root)
+void writeMergedLessons(Builder &b, pugi::xml_node root)
 {
-    pugi::xml_node list = B::container(root, "特殊课程");
+    pugi::xml_node list = b.container(root, "特殊课程");
     for (const MergedLesson &m : Sys().HbList) {
-        pugi::xml_node item = B::container(list, "课程");
-        B::intList(item, "课表", m.kb, ',');
-        B::text(item, "课程", m.km);
-        B::integer(item, "周", m.zou);
-        B::textList(item, "教师", m.teas, u'|');
-        B::textList(item, "班级", m.bans, u'|');
+        b.setRecord(named("合班课", m.km));
+        pugi::xml_node item = b.container(list, "课程");
+        b.intList(item, "课表", m.kb, ',');
+        b.text(item, "课程", m.km);
+        b.integer(item, "周", m.zou);
+        b.textList(item, "教师", m.teas, u'|');
+        b.textList(item, "班级", m.bans, u'|');
     }
 }
 
-void writePeriodsAndGroups(pugi::xml_node system)
+void writePeriodsAndGroups(Builder &b, pugi::xml_node system)
 {
-    pugi::xml_node periods = B::container(system, "课时");
+    pugi::xml_node periods = b.container(system, "课时");
     for (const Period &p : Sys().KeJsList) {
-        pugi::xml_node item = B::container(periods, "课时");
-        B::text(item, "名称", p.name);
-        B::boolean(item, "连堂", p.lt);
-        B::integer(item, "性质", p.keXZ);
-        B::integer(item, "类型", p.sx);
-        B::integer(item, "上课时间", p.startTime);
-        B::integer(item, "下课时间", p.endTime);
+        b.setRecord(named("课时", p.name));
+        pugi::xml_node item = b.container(periods, "课时");
+        b.text(item, "名称", p.name);
+        b.boolean(item, "连堂", p.lt);
+        b.integer(item, "性质", p.keXZ);
+        b.integer(item, "类型", p.sx);
+        b.integer(item, "上课时间", p.startTime);
+        b.integer(item, "下课时间", p.endTime);
     }
 
-    pugi::xml_node groups = B::container(system, "科目组");
+    pugi::xml_node groups = b.container(system, "科目组");
     for (const SubjectGroup &g : Sys().GpList) {
-        pugi::xml_node item = B::container(groups, "科目组");
-        B::text(item, "名称", g.name);
-        B::text(item, "组长", g.leader);
-        B::text(item, "拼音码", g.py);
-        B::integer(item, "主科", g.kmKind);
-        B::boolean(item, "是否科目", g.isKm);
-        B::text(item, "特殊情况", g.teaTs);
-        B::text(item, "特殊情况科目", g.kmTs);
+        b.setRecord(named("科目组", g.name));
+        pugi::xml_node item = b.container(groups, "科目组");
+        b.text(item, "名称", g.name);
+        b.text(item, "组长", g.leader);
+        b.text(item, "拼音码", g.py);
+        b.integer(item, "主科", g.kmKind);
+        b.boolean(item, "是否科目", g.isKm);
+        b.text(item, "特殊情况", g.teaTs);
+        b.text(item, "特殊情况科目", g.kmTs);
     }
 }
 
-void writeGradesAndRooms(pugi::xml_node root)
+void writeGradesAndRooms(Builder &b, pugi::xml_node root)
 {
-    pugi::xml_node grades = B::container(root, "年级");
+    pugi::xml_node grades = b.container(root, "年级");
     for (const Grade &g : Sys().LjList) {
-        pugi::xml_node item = B::container(grades, "年级");
-        B::text(item, "名称", g.name);
-        B::text(item, "简称", g.shortName);
+        b.setRecord(named("年级", g.name));
+        pugi::xml_node item = b.container(grades, "年级");
+        b.text(item, "名称", g.name);
+        b.text(item, "简称", g.shortName);
     }
 
-    pugi::xml_node rooms = B::container(root, "教室");
+    pugi::xml_node rooms = b.container(root, "教室");
     for (const Room &r : Sys().ClassRomList) {
-        pugi::xml_node item = B::container(rooms, "教室");
-        B::text(item, "名称", r.name);
-        B::text(item, "拼音码", r.py);
-        B::text(item, "特殊情况", r.ts);
-        B::integer(item, "班数", r.banCount);
+        b.setRecord(named("教室", r.name));
+        pugi::xml_node item = b.container(rooms, "教室");
+        b.text(item, "名称", r.name);
+        b.text(item, "拼音码", r.py);
+        b.text(item, "特殊情况", r.ts);
+        b.integer(item, "班数", r.banCount);
     }
 }
 
 // The five per-kind lists of a class subject, one entry per lesson kind. A row whose kinds list
 // is short (which the model's invariants rule out) writes the values of a fresh entry.
-void writeClassSubject(pugi::xml_node item, const ClassSubject &row, int kindCount)
+void writeClassSubject(Builder &b, pugi::xml_node item, const ClassSubject &row, int kindCount)
 {
-    B::text(item, "名称", row.name);
-    B::text(item, "教师", row.tea);
-    B::text(item, "教室", row.room);
-    B::text(item, "特殊", row.ts);
+    b.text(item, "名称", row.name);
+    b.text(item, "教师", row.tea);
+    b.text(item, "教室", row.room);
+    b.text(item, "特殊", row.ts);
 
     QList<qint16> hours, lt, ifPossible;
     QStringList distribution, grouping;
@@ -181,75 +248,85 @@ void writeClassSubject(pugi::xml_node item, const ClassSubject &row, int kindCou
         distribution << kind.distribution;
         grouping << kind.grouping;
     }
-    B::intList(item, "课时", hours, ',');
-    B::textList(item, "课时分布", distribution, u',');
-    B::intList(item, "连堂", lt, ',');
-    B::intList(item, "尽量排", ifPossible, ',');
-    B::textList(item, "分组", grouping, u',');
+    b.intList(item, "课时", hours, ',');
+    b.textList(item, "课时分布", distribution, u',');
+    b.intList(item, "连堂", lt, ',');
+    b.intList(item, "尽量排", ifPossible, ',');
+    b.textList(item, "分组", grouping, u',');
 }
 
-void writeClasses(pugi::xml_node root)
+void writeClasses(Builder &b, pugi::xml_node root)
 {
     const int kindCount = int(Sys().KeXZNames.size());
-    pugi::xml_node classes = B::container(root, "班");
+    pugi::xml_node classes = b.container(root, "班");
     for (const Class &c : Sys().BanList) {
-        pugi::xml_node item = B::container(classes, "班");
-        B::text(item, "班名", c.name);
-        B::text(item, "年级名", c.lj);
-        B::text(item, "班名简", c.shortName);
-        B::text(item, "年级名简", c.ljShort);
-        B::text(item, "班主任", c.master);
+        const QString record = named("班", c.lj + c.name);
+        b.setRecord(record);
+        pugi::xml_node item = b.container(classes, "班");
+        b.text(item, "班名", c.name);
+        b.text(item, "年级名", c.lj);
+        b.text(item, "班名简", c.shortName);
+        b.text(item, "年级名简", c.ljShort);
+        b.text(item, "班主任", c.master);
         // The element's name speaks of the default preset, but it holds whether the class uses its own.
-        B::boolean(item, "默认预设课表", c.ownPreset);
-        B::boolean(item, "锁定", c.locked);
+        b.boolean(item, "默认预设课表", c.ownPreset);
+        b.boolean(item, "锁定", c.locked);
 
-        pugi::xml_node subjects = B::container(item, "科目");
-        for (const ClassSubject &row : c.km)
-            writeClassSubject(B::container(subjects, "科目"), row, kindCount);
+        pugi::xml_node subjects = b.container(item, "科目");
+        for (const ClassSubject &row : c.km) {
+            b.setRecord(record + QStringLiteral("的") + named("科目", row.name));
+            writeClassSubject(b, b.container(subjects, "科目"), row, kindCount);
+        }
 
-        pugi::xml_node cells = B::container(item, "课表");
-        for (const Cell &cell : c.kb) {
-            pugi::xml_node leafs = B::container(cells, "课表");
-            B::text(leafs, "课程", cell.km);
-            B::text(leafs, "预设", cell.preset);
-            B::text(leafs, "教室", cell.room);
-            B::integer(leafs, "连堂", cell.lt);
-            B::text(leafs, "教师", cell.tea);
-            B::integer(leafs, "特殊", cell.hb);
-            B::boolean(leafs, "锁定", cell.locked);
+        pugi::xml_node cells = b.container(item, "课表");
+        for (qsizetype njs = 0; njs < c.kb.size(); ++njs) {
+            const Cell &cell = c.kb[njs];
+            b.setRecord(record + QStringLiteral("课表的第%1格").arg(njs + 1));
+            pugi::xml_node leafs = b.container(cells, "课表");
+            b.text(leafs, "课程", cell.km);
+            b.text(leafs, "预设", cell.preset);
+            b.text(leafs, "教室", cell.room);
+            b.integer(leafs, "连堂", cell.lt);
+            b.text(leafs, "教师", cell.tea);
+            b.integer(leafs, "特殊", cell.hb);
+            b.boolean(leafs, "锁定", cell.locked);
         }
     }
 }
 
-void writeTeachers(pugi::xml_node root)
+void writeTeachers(Builder &b, pugi::xml_node root)
 {
-    pugi::xml_node teachers = B::container(root, "教师");
+    pugi::xml_node teachers = b.container(root, "教师");
     const QList<Teacher> &list = Sys().TeaList;
     for (int i = 0; i < list.size(); ++i) {
         const Teacher &t = list[i];
-        pugi::xml_node item = B::container(teachers, "教师");
-        B::text(item, "姓名", t.name);
-        B::text(item, "拼音码", t.py);
-        B::integer(item, "性别", t.sex);
-        B::boolean(item, "锁定", t.locked);
-        B::text(item, "所属组", t.gps);
-        B::text(item, "特殊情况", t.ts);
-        B::text(item, "课表", TeaKbToStr(i, QString()));
-        B::intList(item, "大课", t.hb, '|');
+        b.setRecord(named("教师", t.name));
+        pugi::xml_node item = b.container(teachers, "教师");
+        b.text(item, "姓名", t.name);
+        b.text(item, "拼音码", t.py);
+        b.integer(item, "性别", t.sex);
+        b.boolean(item, "锁定", t.locked);
+        b.text(item, "所属组", t.gps);
+        b.text(item, "特殊情况", t.ts);
+        b.text(item, "课表", TeaKbToStr(i, QString()));
+        b.intList(item, "大课", t.hb, '|');
     }
 }
 
-void buildDocument(pugi::xml_document &doc)
+// The document of the model; the first text that the file cannot hold, in words, or "".
+QString buildDocument(pugi::xml_document &doc)
 {
+    Builder b;
     pugi::xml_node root = doc.append_child("课表信息");
-    pugi::xml_node system = B::container(root, "系统");
-    writeSettings(system);
-    writeMergedLessons(root);
+    pugi::xml_node system = b.container(root, "系统");
+    writeSettings(b, system);
+    writeMergedLessons(b, root);
     // The period and group containers close 系统, after 特殊课程 has joined the root.
-    writePeriodsAndGroups(system);
-    writeGradesAndRooms(root);
-    writeClasses(root);
-    writeTeachers(root);
+    writePeriodsAndGroups(b, system);
+    writeGradesAndRooms(b, root);
+    writeClasses(b, root);
+    writeTeachers(b, root);
+    return b.problem();
 }
 
 class ByteWriter final : public pugi::xml_writer {
@@ -261,22 +338,48 @@ public:
     }
 };
 
-class SaveFileWriter final : public pugi::xml_writer {
+void saveDocument(const pugi::xml_document &doc, pugi::xml_writer &writer)
+{
+    // The texts went in escaped already (Builder).
+    doc.save(writer, "\t", pugi::format_default | pugi::format_no_escapes, pugi::encoding_utf8);
+}
+
+// Writes to the file and counts what the reader will spend on it.
+class FileWriter final : public pugi::xml_writer {
 public:
-    explicit SaveFileWriter(QSaveFile &file) : file_(file) {}
+    explicit FileWriter(QFile &file) : file_(file) {}
+    bool failed = false;
+    XmlCost cost;
     void write(const void *data, size_t size) override
     {
-        // QSaveFile remembers a failed write and then refuses to commit.
-        file_.write(static_cast<const char *>(data), qint64(size));
+        cost.feed(static_cast<const char *>(data), size);
+        if (!failed && file_.write(static_cast<const char *>(data), qint64(size)) != qint64(size))
+            failed = true;
     }
 
 private:
-    QSaveFile &file_;
+    QFile &file_;
 };
 
-void saveDocument(const pugi::xml_document &doc, pugi::xml_writer &writer)
+// A file that the reader would refuse as too large is not written: it could not be opened again.
+bool writeDocument(const pugi::xml_document &doc, const QString &path, QString *why)
 {
-    doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *why = file.errorString();
+        return false;
+    }
+    FileWriter writer(file);
+    saveDocument(doc, writer);
+    if (writer.failed || !file.flush()) {
+        *why = file.errorString();
+        return false;
+    }
+    if (const QString tooLarge = XmlFileTooLarge(writer.cost); !tooLarge.isEmpty()) {
+        *why = QStringLiteral("写出的文件将不能再打开：") + tooLarge;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -290,22 +393,27 @@ QByteArray XmlFileText()
     return writer.bytes;
 }
 
-bool CloseXML(const QString &FileName)
+bool CloseXML(const QString &FileName, QString *why)
 {
     progress().begin(QStringLiteral("正在保存课表文件，请稍侯..."));
 
+    // A system larger than a reader takes would be written but never read again.
+    if (const QString tooLarge = SystemTooLarge(CountsOfSystem()); !tooLarge.isEmpty()) {
+        prompter().showMessage(tooLarge + QStringLiteral("，不能保存。"));
+        progress().end();
+        return false;
+    }
     pugi::xml_document doc;
-    buildDocument(doc);
-
+    if (const QString problem = buildDocument(doc); !problem.isEmpty()) {
+        prompter().showMessage(problem);
+        progress().end();
+        return false;
+    }
     // Written beside the old file and moved over it only once complete, so that a failed write
     // never leaves a half-written file where a good one was.
-    QSaveFile file(FileName);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        SaveFileWriter writer(file);
-        saveDocument(doc, writer);
-        saved = file.commit();
-    }
+    const bool saved = SaveReplacing(
+        FileName, [&doc](const QString &temporary, QString *reason) { return writeDocument(doc, temporary, reason); },
+        why);
     if (!saved) {
         progress().end();
         return false;

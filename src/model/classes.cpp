@@ -6,6 +6,8 @@
 #include "model/timetablesystem.h"
 #include "platform/services.h"
 
+#include <QSet>
+
 namespace velmora {
 
 namespace {
@@ -17,23 +19,6 @@ constexpr int kClassImage = 2;
 constexpr int kClassSelectedImage = 3;
 
 bool isMergedSlot(const Teacher &t, int njs) { return njs < t.hb.size() && t.hb[njs] == 1; }
-
-// The class's lessons leave the teachers and the classes after it move down one place; merged-lesson
-// slots hold merged-lesson indexes, which a class deletion leaves alone.
-void dropClassFromTeachers(int ban, int classCount)
-{
-    for (Teacher &t : Sys().TeaList) {
-        for (int njs = 0; njs < t.kb.size(); ++njs) {
-            if (isMergedSlot(t, njs))
-                continue;
-            qint16 &v = t.kb[njs];
-            if (v == ban)
-                v = -1;
-            else if (v > ban && v < classCount)
-                --v;
-        }
-    }
-}
 
 void freeAllTeacherSlots()
 {
@@ -92,16 +77,33 @@ int AddBan(const QString &grade, const QString &name)
 
 int DelBan(int ban)
 {
+    QList<bool> remove(Sys().BanList.size(), false);
+    remove[ban] = true;
+    DelBans(remove);
+    return 0;
+}
+
+void DelBans(const QList<bool> &remove)
+{
     TimetableSystem &s = Sys();
-    const QString fullName = BanFullName(ban);
     const int count = s.BanList.size();
-    if (count > 1) {
-        dropClassFromTeachers(ban, count);
-        s.BanList.removeAt(ban);
-        for (int i = ban; i < s.BanList.size(); ++i)
-            setCellOwner(s.BanList[i], i);
-    } else {
+    // Where each class moves to; -1 when it goes.
+    QList<int> newIndex(count, -1);
+    int kept = 0;
+    QStringList removed; // full names, first class first
+    for (int ban = 0; ban < count; ++ban) {
+        if (ban < remove.size() && remove[ban])
+            removed.append(BanFullName(ban));
+        else
+            newIndex[ban] = kept++;
+    }
+    if (kept == count)
+        return;
+
+    if (kept == 0) {
+        // The last class is never removed from the list: class 0 stays, emptied.
         freeAllTeacherSlots();
+        s.BanList.resize(1);
         Class &c = s.BanList[0];
         c.lj.clear();
         c.ljShort.clear();
@@ -109,15 +111,35 @@ int DelBan(int ban)
         c.shortName.clear();
         c.kb = QList<Cell>(MaxNjs() + 1);
         c.km = {BlankClassSubject()};
+    } else {
+        // The classes' lessons leave the teachers and the classes after them move down; merged-lesson
+        // slots hold merged-lesson indexes, which a class deletion leaves alone.
+        for (Teacher &t : s.TeaList) {
+            for (int njs = 0; njs < t.kb.size(); ++njs) {
+                qint16 &v = t.kb[njs];
+                if (!isMergedSlot(t, njs) && v >= 0 && v < count)
+                    v = qint16(newIndex[v]);
+            }
+        }
+        QList<Class> classes;
+        classes.reserve(kept);
+        for (int ban = 0; ban < count; ++ban)
+            if (newIndex[ban] >= 0)
+                classes.append(std::move(s.BanList[ban]));
+        s.BanList = std::move(classes);
+        for (int ban = 0; ban < count; ++ban)
+            if (newIndex[ban] >= 0 && newIndex[ban] != ban)
+                setCellOwner(s.BanList[newIndex[ban]], newIndex[ban]);
     }
+    const QSet<QString> names(removed.cbegin(), removed.cend());
     for (MergedLesson &m : s.HbList)
-        RemoveFromMergedList(m.bans, fullName);
-    treeHost().TreeView1Remove(fullName, kClassKey);
+        RemoveFromMergedList(m.bans, names);
+    for (qsizetype i = removed.size() - 1; i >= 0; --i)
+        treeHost().TreeView1Remove(removed[i], kClassKey);
     // The move log names classes by index: after the renumbering its entries would reach the
     // wrong class. A closed log is empty already and stays closed.
     if (RecLog().isOpen())
         RecLog().Clear();
-    return 0;
 }
 
 int RenameBan(int ban, const QString &name)
@@ -154,10 +176,14 @@ int SetBanShortName(int ban, const QString &shortName)
 
 void WriteTreeview1()
 {
-    TimetableSystem &s = Sys();
-    for (int ban = s.BanList.size() - 1; ban >= 0; --ban)
-        if (FindLj(s.BanList[ban].lj) < 0)
-            DelBan(ban);
+    const TimetableSystem &s = Sys();
+    QSet<QString> grades;
+    for (const Grade &g : s.LjList)
+        grades.insert(g.name);
+    QList<bool> remove(s.BanList.size(), false);
+    for (int ban = 0; ban < s.BanList.size(); ++ban)
+        remove[ban] = !grades.contains(s.BanList[ban].lj);
+    DelBans(remove);
     treeHost().rebuild();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Adding, renaming and deleting entities. Each routine returns the index it acted on, or a negative
@@ -18,6 +19,9 @@ int RenameLj(const QString &oldName, const QString &newName, const QString &shor
 int SetLjShortName(const QString &grade, const QString &shortName);
 int AddBan(const QString &grade, const QString &name);
 int DelBan(int ban);
+// Deletes every class whose flag is set (one flag per class) as DelBan would, one class after the
+// other from the last, but in one pass over the teachers, cells and merged lessons.
+void DelBans(const QList<bool> &remove);
 int RenameBan(int ban, const QString &name);
 int SetBanShortName(int ban, const QString &shortName);
 int AddBanKm(int ban, const QString &km, const QString &room);

@@ -20,6 +20,13 @@ void RemoveFromMergedList(QStringList &list, const QString &name)
         list.append(QString());
 }
 
+void RemoveFromMergedList(QStringList &list, const QSet<QString> &names)
+{
+    list.removeIf([&names](const QString &entry) { return names.contains(entry); });
+    if (list.isEmpty())
+        list.append(QString());
+}
+
 void RenameInMergedList(QStringList &list, const QString &oldName, const QString &newName)
 {
     for (QString &entry : list)

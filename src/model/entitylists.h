@@ -2,6 +2,7 @@
 
 #include "model/records.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ namespace velmora {
 
 // Removes every entry equal to name; a list that loses its last entry keeps one empty entry.
 void RemoveFromMergedList(QStringList &list, const QString &name);
+// The same for every entry that is one of names.
+void RemoveFromMergedList(QStringList &list, const QSet<QString> &names);
 
 // Replaces every entry equal to oldName by newName.
 void RenameInMergedList(QStringList &list, const QString &oldName, const QString &newName);

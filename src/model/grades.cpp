@@ -53,9 +53,10 @@ int DelLj(const QString &name)
     if (index < 0)
         return -1;
     TimetableSystem &s = Sys();
-    for (int ban = s.BanList.size() - 1; ban >= 0; --ban)
-        if (s.BanList[ban].lj == name)
-            DelBan(ban);
+    QList<bool> remove(s.BanList.size(), false);
+    for (int ban = 0; ban < s.BanList.size(); ++ban)
+        remove[ban] = s.BanList[ban].lj == name;
+    DelBans(remove);
     if (s.LjList.size() > 1)
         s.LjList.removeAt(index);
     else

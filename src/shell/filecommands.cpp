@@ -64,13 +64,15 @@ bool KbMain::openTimetable(const QString &path)
 bool KbMain::saveTo(const QString &path)
 {
     bool saved = false;
+    QString why;
     try {
-        saved = SaveSystem(path);
+        saved = SaveSystem(path, &why);
     } catch (const std::exception &) {
         saved = false;
     }
+    // The writer's reason, when it knows one, on a line of its own.
     if (!saved)
-        prompter().showMessage(kFailed);
+        prompter().showMessage(why.isEmpty() ? kFailed : kFailed + u'\n' + why);
     return saved;
 }
 

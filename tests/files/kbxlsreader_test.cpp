@@ -163,8 +163,8 @@ TEST(KbXlsReader, RefusesWhatItCannotReadAndChangesNothing)
         QStringList messages;
     } cases[] = {
         {"missing file", dir.filePath(QStringLiteral("gone.vtx")), {"没有找到指定文件！"}},
-        {"a folder", dir.path(), {"没有找到指定文件！"}},
-        {"not a workbook", notAWorkbook, generalOnly},
+        {"a folder", dir.path(), {kNotOurs + QStringLiteral("\n这是一个文件夹")}},
+        {"not a workbook", notAWorkbook, {kNotOurs + QStringLiteral("\n不是 Excel 工作簿")}},
         {"another workbook", otherWorkbook, generalOnly},
         {"full-width comma in the marker", edited("m.vtx", {{kSettings, "A1", wrongMarker}}), generalOnly},
         {"empty marker", edited("e.vtx", {{kSettings, "A1", CellValue()}}), generalOnly},

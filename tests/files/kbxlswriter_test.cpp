@@ -357,17 +357,18 @@ TEST(KbXlsWriter, AFailedWriteKeepsTheOldFileAndTheCurrentFile)
     Sys().CurFile = QStringLiteral("/earlier/file.vtx");
 
     const QString inMissingFolder = dir.filePath(QStringLiteral("missing/a.vtx"));
-    // A name of 254 bytes exists, but a temporary file beside it would need a longer one.
-    const QString longName = dir.filePath(QString(250, u'a') + QStringLiteral(".vtx"));
-    PutBytes(longName, "old contents");
-    for (const QString &path : {inMissingFolder, longName}) {
+    // A write-protected file is found, and kept.
+    const QString readOnly = dir.filePath(QStringLiteral("read-only.vtx"));
+    PutBytes(readOnly, "old contents");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
+    for (const QString &path : {inMissingFolder, readOnly}) {
         services().clear();
         EXPECT_FALSE(SaveSystem(path));
         EXPECT_EQ(services().progressOpen, 0);
         EXPECT_FALSE(services().progressTexts.contains(QStringLiteral("保存完毕！")));
     }
     EXPECT_FALSE(QFile::exists(inMissingFolder));
-    EXPECT_EQ(FileBytes(longName), QByteArray("old contents"));
+    EXPECT_EQ(FileBytes(readOnly), QByteArray("old contents"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
     EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.vtx"));
     EXPECT_TRUE(marked.files.isEmpty());

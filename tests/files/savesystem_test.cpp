@@ -66,13 +66,14 @@ TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheCurrentFile)
     EXPECT_FALSE(SaveSystem(inMissingFolder));
     EXPECT_FALSE(QFile::exists(inMissingFolder));
 
-    // A name of 254 bytes exists, but a temporary file beside it would need a longer one, so the
-    // write fails after the old file was found.
-    const QString longName = folder.path(QString(250, u'a') + QStringLiteral(".xml"));
-    WriteBytes(longName, "old contents");
-    ASSERT_EQ(ReadBytes(longName), QByteArray("old contents"));
-    EXPECT_FALSE(SaveSystem(longName));
-    EXPECT_EQ(ReadBytes(longName), QByteArray("old contents"));
+    // A write-protected file is found, and kept.
+    const QString readOnly = folder.path(QStringLiteral("read-only.xml"));
+    WriteBytes(readOnly, "old contents");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
+    QString why;
+    EXPECT_FALSE(SaveSystem(readOnly, &why));
+    EXPECT_EQ(why, QStringLiteral("文件是只读的"));
+    EXPECT_EQ(ReadBytes(readOnly), QByteArray("old contents"));
     EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files).size(), 1) << "no temporary file is left";
 
     EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml"));

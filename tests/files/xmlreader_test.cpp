@@ -139,7 +139,7 @@ TEST_F(XmlReader, TextsComeBackExactly)
 {
     const QStringList texts = {
         QStringLiteral("<&>\"'"), QStringLiteral(" "), QStringLiteral("  两边有空格  "),
-        QStringLiteral("一行\r\n两行"), QStringLiteral("tab\there"), QStringLiteral("控制\x01字符"),
+        QStringLiteral("一行\r\n两行"), QStringLiteral("tab\there"), QStringLiteral("回车\r"),
         QStringLiteral("]]>"), QStringLiteral("𠀋"),
     };
     LoadTinySystem();

@@ -171,6 +171,58 @@ TEST(DelBan, DeletingTheOnlyClassBlanksIt)
     EXPECT_EQ(teacher("Fesko").kb[6], 0);
 }
 
+// What the class deletions leave: classes, cell owners, teachers' slots, merged lessons, tree calls.
+QStringList deletionResult()
+{
+    const TimetableSystem &s = Sys();
+    QStringList out;
+    for (int ban = 0; ban < s.BanList.size(); ++ban) {
+        QString owners;
+        for (const Cell &cell : s.BanList[ban].kb)
+            owners += QString::number(cell.ban) + u' ';
+        out << BanFullName(ban) + QStringLiteral(": ") + owners + s.BanList[ban].master;
+    }
+    for (const Teacher &t : s.TeaList) {
+        QString taught;
+        for (qint16 v : t.kb)
+            taught += QString::number(v) + u' ';
+        out << t.name + QStringLiteral(": ") + taught;
+    }
+    for (const MergedLesson &m : s.HbList)
+        out << m.bans.join(u'|');
+    out << services().treeCalls;
+    out << QString::number(RecLog().Count());
+    return out;
+}
+
+// Deleting many classes at once (as the tree rebuild does for classes whose grade is gone) leaves
+// what deleting them one by one from the last does, also when every class goes.
+TEST_F(MiddleDeletion, ManyClassesAtOnceAsOneAfterTheOther)
+{
+    const QList<QList<bool>> removals = {{true, false, true}, {false, true, true}, {true, true, true}};
+    for (const QList<bool> &remove : removals) {
+        auto setUp = [this] {
+            ResetProcessState();
+            services().clear();
+            SetUp();
+            Sys().HbList[0].bans = {QStringLiteral("一年级一班"), QStringLiteral("一年级三班")};
+            Sys().HbList.append(Sys().HbList[0]);
+            Sys().HbList[1].bans = {QStringLiteral("一年级二班")};
+            Sys().BanList[0].master = QStringLiteral("Wemba");
+            SetKb(1, d + 1, test::Row(1, QStringLiteral("数学")), false, false);
+        };
+        setUp();
+        for (int ban = remove.size() - 1; ban >= 0; --ban)
+            if (remove[ban])
+                DelBan(ban);
+        const QStringList oneByOne = deletionResult();
+
+        setUp();
+        DelBans(remove);
+        EXPECT_EQ(deletionResult(), oneByOne);
+    }
+}
+
 TEST(RenameBan, RenamesTheTreeNodeAndExactMergedEntries)
 {
     test::BuildSmallSchool();

@@ -4,11 +4,14 @@
 #include "sheetfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <zip.h>
+
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -175,6 +178,94 @@ TEST(WorkbookReader, DamagedFilesGiveAnErrorAndChangeNothing)
         EXPECT_FALSE(error.isEmpty()) << name;
         EXPECT_EQ(book.sheetNames(), QStringList{"before"}) << name;
     }
+}
+
+// Files that would block the program, take gigabytes or work for minutes are refused up front, each
+// with its reason, and the caller's workbook stays as it was.
+TEST(WorkbookReader, HostileFilesAreRefusedWithTheirReason)
+{
+    QTemporaryDir dir;
+    auto at = [&](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.xlsx")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at("zero.xlsx")));
+    {
+        QFile sparse(at("sparse.xlsx"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        sparse.write("PK\x03\x04");
+        ASSERT_TRUE(sparse.resize(qint64(200) << 20));
+    }
+    // About 7 million empty elements: 28 MB of text, but more than 400 MB as a tree.
+    QByteArray tiny;
+    tiny.reserve(28 << 20);
+    for (int i = 0; i < 7000000; ++i)
+        tiny += "<c/>";
+    WriteZip(at("tiny-elements.xlsx"), PackageWithSheet(Sheet("<row r=\"1\">" + tiny + "</row>")));
+    tiny.clear();
+    QByteArray cells;
+    for (int column = 1; column <= 11; ++column)
+        cells += QByteArray("<c r=\"") + CellName(1, column).toLatin1() + "\"><v>1</v></c>";
+    WriteZip(at("eleven-cells.xlsx"), PackageWithSheet(Sheet("<row r=\"1\">" + cells + "</row>")));
+
+    const struct {
+        const char *what;
+        QString path;
+        QString why;
+    } cases[] = {
+        {"a FIFO", at("fifo.xlsx"), "这不是一个普通文件"},
+        {"a link to /dev/zero", at("zero.xlsx"), "这不是一个普通文件"},
+        {"a sparse file", at("sparse.xlsx"), "文件太大（200 MB，最多 10 MB）"},
+        {"tiny elements", at("tiny-elements.xlsx"), "xl/worksheets/sheet1.xml 中的元素太多（约 7000006 个）"},
+        {"more cells than allowed", at("eleven-cells.xlsx"), "工作簿的单元格多于 10 个"},
+    };
+    const WorkbookLimits limits{qint64(10) << 20, 10};
+    for (const auto &c : cases) {
+        Workbook book;
+        book.addSheet(QStringLiteral("before"));
+        QString error;
+        EXPECT_FALSE(ReadWorkbook(c.path, &book, &error, limits)) << c.what;
+        EXPECT_EQ(error, c.why) << c.what;
+        EXPECT_EQ(book.sheetNames(), QStringList{"before"}) << c.what;
+    }
+    Workbook ten;
+    EXPECT_TRUE(ReadWorkbook(at("eleven-cells.xlsx"), &ten, nullptr, {qint64(10) << 20, 11}));
+}
+
+// Cells far down and far right, given from right to left and bottom to top, in many sheets: read as
+// if given in order, without memory for the rows and columns before them.
+TEST(WorkbookReader, CellsInAnyOrderAndFarAwayAreReadCheaply)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("far.xlsx"));
+    QByteArray rows = "<row r=\"1048576\"><c r=\"XFD1048576\"><v>9</v></c></row><row r=\"3\">";
+    for (int column = 2000; column >= 1; --column)
+        rows += QByteArray("<c r=\"") + CellName(3, column).toLatin1() + "\"><v>" + QByteArray::number(column) + "</v></c>";
+    rows += "</row><row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"A2\"><v>2</v></c><c r=\"B2\"><v>3</v></c></row>";
+    QList<test::ZipMember> members = PackageWithSheet(Sheet(rows));
+    // 400 sheets, all of the same part.
+    QByteArray sheets;
+    for (int i = 1; i <= 400; ++i)
+        sheets += QStringLiteral("<sheet name=\"S%1\" sheetId=\"%1\" r:id=\"rId1\"/>").arg(i).toUtf8();
+    members[2].second = R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)"
+                        + sheets + "</sheets></workbook>";
+    WriteZip(path, members);
+
+    Workbook book;
+    QString error;
+    ASSERT_TRUE(ReadWorkbook(path, &book, &error)) << error.toStdString();
+    ASSERT_EQ(book.sheetCount(), 400);
+    const Worksheet &last = book.sheetAt(399);
+    EXPECT_EQ(last.value(MaxSheetRows, MaxSheetColumns), CellValue(9));
+    EXPECT_EQ(last.value(3, 1), CellValue(1));
+    EXPECT_EQ(last.value(3, 2000), CellValue(2000));
+    EXPECT_EQ(last.value(2, 2), CellValue(3)) << "the later of two values for one cell";
+    EXPECT_EQ(last.value(2, 1), CellValue(2));
+    EXPECT_EQ(last.cellCount(), 2003);
+    QList<int> order;
+    last.forEachCell([&](int r, int c, const CellValue &, const CellFormat &) {
+        if (r == 3 && c <= 3)
+            order << c;
+    });
+    EXPECT_EQ(order, QList<int>({1, 2, 3}));
 }
 
 TEST(WorkbookReader, ReadsALegacyXlsFile)

@@ -141,6 +141,52 @@ TEST(Workbook, SheetsByNameAndOrder)
     EXPECT_FALSE(book.renameSheet(u"真实课程表", QStringLiteral("教师表"), &error));
     EXPECT_FALSE(book.renameSheet(u"没有", QStringLiteral("新"), &error));
     EXPECT_EQ(book.sheetCount(), 3);
+
+    // A renamed sheet is found by its new name only, and its old name is free again.
+    ASSERT_TRUE(book.renameSheet(u"真实课程表", QStringLiteral("Timetable")));
+    EXPECT_EQ(book.sheet(u"TIMETABLE"), &book.sheetAt(2));
+    EXPECT_EQ(book.sheet(u"真实课程表"), nullptr);
+    EXPECT_NE(book.addSheet(QStringLiteral("真实课程表")), nullptr);
+    EXPECT_EQ(book.indexOf(u"真实课程表"), 3);
+}
+
+// Cells given in any order, the same cell more than once, far down or far right: the sheet holds
+// them as written from left to right, top to bottom.
+TEST(Worksheet, CellsGivenInAnyOrderEndAsTheyWouldInOrder)
+{
+    std::vector<Worksheet::CellItem> items;
+    for (int column = 300; column >= 1; --column)
+        items.push_back({2, column, CellValue(column)});
+    items.push_back({MaxSheetRows, MaxSheetColumns, CellValue(QStringLiteral("末"))});
+    items.push_back({1, 5, CellValue(QStringLiteral("旧"))});
+    items.push_back({1, 5, CellValue(QStringLiteral("新"))});
+    items.push_back({2, 7, CellValue()});
+
+    Worksheet sheet(QStringLiteral("S"));
+    ASSERT_TRUE(sheet.setCells(items));
+    Worksheet inOrder(QStringLiteral("S"));
+    inOrder.setValue(1, 5, QStringLiteral("新"));
+    for (int column = 1; column <= 300; ++column)
+        if (column != 7)
+            inOrder.setValue(2, column, column);
+    inOrder.setValue(MaxSheetRows, MaxSheetColumns, QStringLiteral("末"));
+
+    QList<QString> got, expected;
+    sheet.forEachCell([&](int r, int c, const CellValue &v, const CellFormat &) { got << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(v.text()); });
+    inOrder.forEachCell([&](int r, int c, const CellValue &v, const CellFormat &) { expected << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(v.text()); });
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(sheet.cellCount(), 301);
+    EXPECT_EQ(sheet.usedRange(), CellRange(1, 1, MaxSheetRows, MaxSheetColumns));
+    EXPECT_EQ(sheet.block(CellRange(2, 299, 3, 301)),
+              (QList<QList<CellValue>>{{CellValue(299), CellValue(300), CellValue()}, {CellValue(), CellValue(), CellValue()}}));
+
+    // Emptying the far cell gives the used range back.
+    sheet.setValue(MaxSheetRows, MaxSheetColumns, CellValue());
+    EXPECT_EQ(sheet.usedRange(), CellRange(1, 1, 2, 300));
+    EXPECT_EQ(sheet.cellCount(), 300);
+
+    EXPECT_FALSE(sheet.setCells({{1, 1, CellValue(1)}, {MaxSheetRows + 1, 1, CellValue(2)}}));
+    EXPECT_EQ(sheet.value(1, 1), CellValue()) << "a refused batch changes nothing";
 }
 
 TEST(Workbook, RefusesNamesTheSpreadsheetProgramRefuses)

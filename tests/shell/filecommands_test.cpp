@@ -47,11 +47,12 @@ TEST_F(MainWindowTest, ClosingSavesOnlyWhenAskedAndStaysOpenWhenTheSaveDoesNotHa
         QStringList messages;
     };
     const QString missingFolder = path(QStringLiteral("no-such-folder/plan.xml"));
+    const QString saveFailed = kFailed + QStringLiteral("\n文件夹“%1”不存在").arg(path(QStringLiteral("no-such-folder")));
     const Case cases[] = {
         {"cancel", Answer::Cancel, path(QStringLiteral("a.xml")), QString(), false, false, {}},
         {"no", Answer::No, path(QStringLiteral("a.xml")), QString(), true, false, {}},
         {"yes", Answer::Yes, path(QStringLiteral("a.xml")), QString(), true, true, {}},
-        {"yes, save fails", Answer::Yes, missingFolder, QString(), false, false, {kFailed}},
+        {"yes, save fails", Answer::Yes, missingFolder, QString(), false, false, {saveFailed}},
         {"yes, dialog cancelled", Answer::Yes, QString(), QString(), false, false, {}},
         {"yes, dialog names a file", Answer::Yes, QString(), path(QStringLiteral("a")), true, true, {}},
     };
@@ -135,14 +136,25 @@ TEST_F(MainWindowTest, SaveWithCurrentFileWritesItWithoutDialogOrQuestion)
     EXPECT_TRUE(contents(file).contains("V3.0"));
 }
 
+// The writer's reason, when it has one, stands on the line below the general message.
 TEST_F(MainWindowTest, SaveFailureIsReportedAndTheChosenNameStaysCurrent)
 {
     const QString file = path(QStringLiteral("no-such-folder/plan.xml"));
     dialogs.saveAnswers = {file};
     EXPECT_FALSE(main->Menu_F_Save_Click());
-    EXPECT_EQ(test::services().messages, QStringList({kFailed}));
+    EXPECT_EQ(test::services().messages,
+              QStringList({kFailed + QStringLiteral("\n文件夹“%1”不存在").arg(path(QStringLiteral("no-such-folder")))}));
     EXPECT_EQ(Sys().CurFile, file);
     EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
+
+    const QString readOnly = path(QStringLiteral("read-only.vtx"));
+    writeFile(readOnly, "old");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
+    Sys().CurFile = readOnly;
+    test::services().clear();
+    EXPECT_FALSE(main->Menu_F_Save_Click());
+    EXPECT_EQ(test::services().messages, QStringList({kFailed + QStringLiteral("\n文件是只读的")}));
+    EXPECT_EQ(contents(readOnly), QByteArray("old"));
 }
 
 // Save As asks before overwriting any file but the current one. The current file's own path asks
@@ -220,7 +232,8 @@ TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
         {"cancel", Answer::Cancel, path(QStringLiteral("cur.xml")), false, {}},
         {"no", Answer::No, path(QStringLiteral("cur.xml")), true, {}},
         {"yes", Answer::Yes, path(QStringLiteral("cur.xml")), true, {}},
-        {"yes, save fails", Answer::Yes, path(QStringLiteral("no-such-folder/cur.xml")), false, {kFailed}},
+        {"yes, save fails", Answer::Yes, path(QStringLiteral("no-such-folder/cur.xml")), false,
+         {kFailed + QStringLiteral("\n文件夹“%1”不存在").arg(path(QStringLiteral("no-such-folder")))}},
     };
     struct Command {
         const char *name;

@@ -441,7 +441,7 @@ TEST_F(MainRoad, AnOfficerSchedulesAdjustsSavesAndReopensTheTimetable)
     const Damaged damaged[] = {
         {"cut.xml", bytes.left(bytes.size() / 2), QStringLiteral("这不是一个课表文件！")},
         {"cut.vtx", QByteArray("PK\x03\x04 not a workbook"),
-         QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。")},
+         QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。\n不是完整的 ZIP 压缩文件")},
     };
     for (const Damaged &d : damaged) {
         SCOPED_TRACE(d.name);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 using test::MainWindowTest;
 
@@ -146,12 +148,18 @@ TEST_F(MainWindowTest, StartReopensTheRememberedFile)
     };
     const QByteArray fileUtf8 = file.toUtf8();
     const QByteArray gone = path(QStringLiteral("gone.xml")).toUtf8();
+    // A FIFO would block the opening for good, and the window would never show.
+    const QByteArray fifo = path(QStringLiteral("fifo.vtx")).toUtf8();
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     const Case cases[] = {
         {"first start", "", "", "", {""}, {}, 1},
         {"list marks a file", "<用户设置><课表文件><文件>" + fileUtf8 + "</文件><选中>√</选中></课表文件><联系人/></用户设置>",
          "", file, {kCheck + file}, {}, 0},
         {"list marks a missing file", "<用户设置><课表文件><文件>" + gone + "</文件><选中>√</选中></课表文件></用户设置>", "",
          "", {QLatin1Char(' ') + QString::fromUtf8(gone)}, {QStringLiteral("这不是一个课表文件！")}, 0},
+        {"list marks a FIFO", "<用户设置><课表文件><文件>" + fifo + "</文件><选中>√</选中></课表文件></用户设置>", "", "",
+         {QLatin1Char(' ') + QString::fromUtf8(fifo)},
+         {QStringLiteral("打开文件失败，可能这个文件不是本系统生成的。\n这不是一个普通文件")}, 0},
         {"list marks nothing, dat names a file", "<用户设置><课表文件><文件>" + fileUtf8 + "</文件><选中/></课表文件></用户设置>",
          fileUtf8 + "\r\n", "", {QLatin1Char(' ') + file}, {}, 1},
         {"dat only: first line counts", "", fileUtf8 + "\r\n" + gone + "\r\n", file, {kCheck + file}, {}, 0},

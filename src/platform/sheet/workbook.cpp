@@ -43,16 +43,14 @@ Worksheet *Workbook::addSheet(const QString &name, QString *error)
         SetError(error, QStringLiteral("已有名为“%1”的工作表").arg(name));
         return nullptr;
     }
+    index_.insert(key(name), int(sheets_.size()));
     sheets_.push_back(std::make_unique<Worksheet>(name));
     return sheets_.back().get();
 }
 
 int Workbook::indexOf(QStringView name) const
 {
-    for (std::size_t i = 0; i < sheets_.size(); ++i)
-        if (QStringView(sheets_[i]->name()).compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return index_.value(key(name), -1);
 }
 
 Worksheet *Workbook::sheet(QStringView name)
@@ -89,6 +87,8 @@ bool Workbook::renameSheet(QStringView oldName, const QString &newName, QString 
         SetError(error, QStringLiteral("已有名为“%1”的工作表").arg(newName));
         return false;
     }
+    index_.remove(key(sheets_[i]->name_));
+    index_.insert(key(newName), i);
     sheets_[i]->name_ = newName;
     return true;
 }

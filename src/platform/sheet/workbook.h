@@ -2,6 +2,7 @@
 
 #include "platform/sheet/worksheet.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +40,11 @@ public:
     static bool isValidSheetName(const QString &name, QString *error = nullptr);
 
 private:
+    static QString key(QStringView name) { return name.toString().toCaseFolded(); }
+
     std::vector<std::unique_ptr<Worksheet>> sheets_;
+    // Sheet index by case-folded name, so that adding many sheets never compares each with all.
+    QHash<QString, int> index_;
 };
 
 } // namespace velmora

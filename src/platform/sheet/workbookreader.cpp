@@ -3,9 +3,9 @@
 #include "platform/sheet/xlsreader.h"
 #include "platform/sheet/xlsxreader.h"
 
-#include <QDir>
+#include "platform/regularfile.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace velmora {
 
@@ -16,23 +16,31 @@ const char Ole2Magic[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
 } // namespace
 
-bool ReadWorkbook(const QString &path, Workbook *book, QString *error)
+qint64 CellsWithValues(const Workbook &book)
+{
+    qint64 count = 0;
+    for (int i = 0; i < book.sheetCount(); ++i)
+        book.sheetAt(i).forEachCell([&count](int, int, const CellValue &value, const CellFormat &) {
+            if (!value.isEmpty())
+                ++count;
+        });
+    return count;
+}
+
+QString TooManyCells(qint64 limit) { return QStringLiteral("工作簿的单元格多于 %1 个").arg(limit); }
+
+bool ReadWorkbook(const QString &path, Workbook *book, QString *error, const WorkbookLimits &limits)
 {
     QString why;
     auto fail = [&] {
         if (error)
-            *error = QStringLiteral("无法读取文件“%1”：%2").arg(QDir::toNativeSeparators(path), why);
+            *error = why;
         return false;
     };
+    // A FIFO or a device would block or never end; the readers below open the file by its path.
+    if (CheckRegularFile(path, limits.fileSize, &why) != FileCheck::Ok)
+        return fail();
     QFile file(path);
-    if (!file.exists()) {
-        why = QStringLiteral("文件不存在");
-        return fail();
-    }
-    if (QFileInfo(path).isDir()) {
-        why = QStringLiteral("这是一个文件夹");
-        return fail();
-    }
     if (!file.open(QIODevice::ReadOnly)) {
         why = file.errorString();
         return fail();
@@ -46,7 +54,7 @@ bool ReadWorkbook(const QString &path, Workbook *book, QString *error)
     Workbook read;
     bool ok;
     if (head.startsWith(QByteArray(ZipMagic, 4))) {
-        ok = ReadXlsx(path, &read, &why);
+        ok = ReadXlsx(path, &read, &why, limits.cells);
     } else if (head == QByteArray(Ole2Magic, 8)) {
         ok = ReadXls(path, &read, &why);
     } else {
@@ -55,6 +63,10 @@ bool ReadWorkbook(const QString &path, Workbook *book, QString *error)
     }
     if (!ok)
         return fail();
+    if (CellsWithValues(read) > limits.cells) {
+        why = TooManyCells(limits.cells);
+        return fail();
+    }
     *book = std::move(read);
     return true;
 }

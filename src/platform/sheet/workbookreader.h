@@ -6,10 +6,28 @@
 
 namespace velmora {
 
+// The largest workbook file read, in either format, and the most cells holding a value that one
+// workbook may bring (about 100 MB in memory). Writers that mean their files to be read again stay
+// within them.
+inline constexpr qint64 MaxWorkbookFileSize = qint64(128) << 20;
+inline constexpr qint64 MaxWorkbookCells = qint64(1) << 21;
+
+struct WorkbookLimits {
+    qint64 fileSize = MaxWorkbookFileSize;
+    qint64 cells = MaxWorkbookCells;
+};
+
 // Reads the cell values of a workbook file into book, choosing the reader by the file's content,
 // not its name: an .xlsx (ZIP) file or a legacy binary .xls file. Formulas are never evaluated:
-// a formula cell gives the result the file kept. On failure book is left as it was and error
-// (when given) tells why: a missing or empty file, another kind of file, or a damaged one.
-bool ReadWorkbook(const QString &path, Workbook *book, QString *error = nullptr);
+// a formula cell gives the result the file kept. Only a regular file within the limits is opened,
+// and a workbook of more cells is refused. On failure book is left as it was and error (when given)
+// tells why in words for the user: a missing, empty or non-regular file, one too large, another
+// kind of file, a damaged one, or what the reader of that format reports.
+bool ReadWorkbook(const QString &path, Workbook *book, QString *error = nullptr, const WorkbookLimits &limits = {});
+
+// The cells of all sheets that hold a value.
+qint64 CellsWithValues(const Workbook &book);
+// The reason given for a workbook of more than limit cells.
+QString TooManyCells(qint64 limit);
 
 } // namespace velmora

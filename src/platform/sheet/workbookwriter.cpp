@@ -1,20 +1,16 @@
 #include "platform/sheet/workbookwriter.h"
 
-#include <QDir>
+#include "platform/safesave.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace velmora {
 
@@ -271,43 +267,6 @@ private:
     const Worksheet &sheet_;
 };
 
-// Reserves a new, empty file beside target; "" when none can be made.
-QString ReserveTemporary(const QFileInfo &target, QString *why)
-{
-    QDir dir = target.absoluteDir();
-    if (!dir.exists()) {
-        *why = QStringLiteral("文件夹“%1”不存在").arg(QDir::toNativeSeparators(dir.path()));
-        return {};
-    }
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        QString name = QStringLiteral(".%1.%2.tmp")
-                           .arg(target.fileName())
-                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile f(dir.filePath(name));
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return f.fileName();
-        // A name already taken is tried again with another; any other failure is final.
-        if (!QFile::exists(f.fileName())) {
-            *why = QStringLiteral("无法在文件夹“%1”中写入文件：%2")
-                       .arg(QDir::toNativeSeparators(dir.path()), f.errorString());
-            return {};
-        }
-    }
-    *why = QStringLiteral("无法在文件夹“%1”中建立临时文件").arg(QDir::toNativeSeparators(dir.path()));
-    return {};
-}
-
-bool SyncFile(const QString &path)
-{
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // A file system that cannot sync (EINVAL) still holds the data.
-    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-    ::close(fd);
-    return ok;
-}
-
 bool Produce(const Workbook &book, const QString &file, QString *why)
 {
     lxw_workbook *wb = workbook_new(QFile::encodeName(file).constData());
@@ -341,41 +300,17 @@ bool Produce(const Workbook &book, const QString &file, QString *why)
 
 bool WriteWorkbook(const Workbook &book, const QString &path, QString *error)
 {
-    QString why;
-    auto fail = [&](const QString &temporary) {
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
-        if (error)
-            *error = QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), why);
-        return false;
-    };
     if (book.sheetCount() == 0) {
-        why = QStringLiteral("工作簿中没有工作表");
-        return fail({});
+        if (error)
+            *error = QStringLiteral("工作簿中没有工作表");
+        return false;
     }
-    QFileInfo target(path);
-    if (target.isDir()) {
-        why = QStringLiteral("这是一个文件夹");
-        return fail({});
-    }
-    QString temporary = ReserveTemporary(target, &why);
-    if (temporary.isEmpty())
-        return fail({});
-    if (!Produce(book, temporary, &why))
-        return fail(temporary);
-    if (!SyncFile(temporary)) {
-        why = QStringLiteral("写入磁盘失败");
-        return fail(temporary);
-    }
-    if (target.exists())
-        QFile::setPermissions(temporary, QFile::permissions(path));
-    // rename() replaces the old file in one step: a reader sees either the old file or the new.
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
-        != 0) {
-        why = QString::fromLocal8Bit(std::strerror(errno));
-        return fail(temporary);
-    }
-    return true;
+    QString why;
+    const bool written = SaveReplacing(
+        path, [&book](const QString &temporary, QString *reason) { return Produce(book, temporary, reason); }, &why);
+    if (!written && error)
+        *error = why;
+    return written;
 }
 
 } // namespace velmora

@@ -18,9 +18,10 @@ bool InSheet(int row, int column)
 
 const Worksheet::Entry *Worksheet::find(int row, int column) const
 {
-    if (row < 1 || std::size_t(row) > rows_.size())
+    const auto found = rows_.find(row);
+    if (found == rows_.end())
         return nullptr;
-    const auto &cells = rows_[row - 1];
+    const auto &cells = found->second;
     auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                [](const Entry &e, int c) { return e.column < c; });
     return it != cells.end() && it->column == column ? &*it : nullptr;
@@ -28,30 +29,37 @@ const Worksheet::Entry *Worksheet::find(int row, int column) const
 
 Worksheet::Entry &Worksheet::entry(int row, int column)
 {
-    if (std::size_t(row) > rows_.size())
-        rows_.resize(row);
-    auto &cells = rows_[row - 1];
+    // Rows are mostly written top to bottom: the last row needs no search.
+    auto &cells = !rows_.empty() && rows_.rbegin()->first == row ? rows_.rbegin()->second : rows_[row];
     // Cells are mostly written left to right: appending needs no search.
     if (cells.empty() || cells.back().column < column) {
         cells.push_back(Entry{column, CellValue(), 0});
+        ++cellCount_;
         return cells.back();
     }
     auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                [](const Entry &e, int c) { return e.column < c; });
-    if (it == cells.end() || it->column != column)
+    if (it == cells.end() || it->column != column) {
         it = cells.insert(it, Entry{column, CellValue(), 0});
+        ++cellCount_;
+    }
     return *it;
 }
 
 void Worksheet::dropIfBlank(int row, int column)
 {
-    auto &cells = rows_[row - 1];
+    const auto found = rows_.find(row);
+    if (found == rows_.end())
+        return;
+    auto &cells = found->second;
     auto it = std::lower_bound(cells.begin(), cells.end(), column,
                                [](const Entry &e, int c) { return e.column < c; });
-    if (it != cells.end() && it->column == column && it->value.isEmpty() && it->style == 0)
+    if (it != cells.end() && it->column == column && it->value.isEmpty() && it->style == 0) {
         cells.erase(it);
-    while (!rows_.empty() && rows_.back().empty())
-        rows_.pop_back();
+        --cellCount_;
+    }
+    if (cells.empty())
+        rows_.erase(found);
 }
 
 std::uint32_t Worksheet::intern(const CellFormat &format)
@@ -97,14 +105,50 @@ QList<QList<CellValue>> Worksheet::block(const CellRange &cells) const
     out.reserve(cells.rowCount());
     for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
         QList<CellValue> line(cells.columnCount());
-        if (std::size_t(r) <= rows_.size()) {
-            for (const Entry &e : rows_[r - 1])
-                if (e.column >= cells.firstColumn && e.column <= cells.lastColumn)
-                    line[e.column - cells.firstColumn] = e.value;
+        if (const auto found = rows_.find(r); found != rows_.end()) {
+            const auto &entries = found->second;
+            auto it = std::lower_bound(entries.begin(), entries.end(), cells.firstColumn,
+                                       [](const Entry &e, int c) { return e.column < c; });
+            for (; it != entries.end() && it->column <= cells.lastColumn; ++it)
+                line[it->column - cells.firstColumn] = it->value;
         }
         out.append(std::move(line));
     }
     return out;
+}
+
+bool Worksheet::setCells(const std::vector<CellItem> &cells)
+{
+    for (const CellItem &c : cells)
+        if (!InSheet(c.row, c.column))
+            return false;
+    auto before = [](const CellItem &x, const CellItem &y) {
+        return x.row != y.row ? x.row < y.row : x.column < y.column;
+    };
+    // Files mostly give their cells in order, each place once: then each is appended.
+    bool inOrder = true;
+    for (std::size_t i = 1; i < cells.size() && inOrder; ++i)
+        inOrder = before(cells[i - 1], cells[i]);
+    if (inOrder) {
+        for (const CellItem &c : cells)
+            setValue(c.row, c.column, c.value);
+        return true;
+    }
+    // The order of the cells, sorted by place and, for one place, by when they came: the last of a
+    // place wins.
+    std::vector<std::size_t> order(cells.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return before(cells[a], cells[b]) || (!before(cells[b], cells[a]) && a < b);
+    });
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const CellItem &c = cells[order[k]];
+        if (k + 1 < order.size() && cells[order[k + 1]].row == c.row && cells[order[k + 1]].column == c.column)
+            continue;
+        setValue(c.row, c.column, c.value);
+    }
+    return true;
 }
 
 bool Worksheet::setBlock(int row, int column, const QList<QList<CellValue>> &values)
@@ -139,14 +183,12 @@ bool Worksheet::setBlock(int row, int column, const QList<QStringList> &texts)
 CellRange Worksheet::usedRange() const
 {
     int firstRow = 0, lastRow = 0, firstColumn = MaxSheetColumns + 1, lastColumn = 0;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        if (rows_[r].empty())
-            continue;
+    for (const auto &[row, cells] : rows_) {
         if (firstRow == 0)
-            firstRow = int(r + 1);
-        lastRow = int(r + 1);
-        firstColumn = std::min(firstColumn, rows_[r].front().column);
-        lastColumn = std::max(lastColumn, rows_[r].back().column);
+            firstRow = row;
+        lastRow = row;
+        firstColumn = std::min(firstColumn, cells.front().column);
+        lastColumn = std::max(lastColumn, cells.back().column);
     }
     if (firstRow == 0)
         return {};

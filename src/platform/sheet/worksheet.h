@@ -69,7 +69,8 @@ private:
 
 // One sheet of a workbook: cells addressed by 1-based row and column, each with a value and a
 // format, plus merged ranges, column widths, row heights and the page setup. Only cells that hold
-// a value or a non-default format are stored.
+// a value or a non-default format are stored. Cells are written fastest from left to right, top to
+// bottom; a reader that meets them in another order sorts them first (setCells).
 class Worksheet {
 public:
     explicit Worksheet(const QString &name) : name_(name) {}
@@ -86,6 +87,16 @@ public:
     // The values of a rectangle, rows first: block[0][0] is the top left cell. Empty when the
     // rectangle is invalid.
     QList<QList<CellValue>> block(const CellRange &cells) const;
+    // Writes many cells at once, in any order: (row, column, value), a later one of the same cell
+    // winning. Sorted first, so that cells given from right to left or bottom to top cost no more
+    // than cells in order. False, changing nothing, when any of them lies outside the sheet.
+    struct CellItem {
+        int row;
+        int column;
+        CellValue value;
+    };
+    bool setCells(const std::vector<CellItem> &cells);
+
     // Writes rows of values with their top left corner at (row, column); false, changing
     // nothing, when any of them would fall outside the sheet. An empty text empties its cell.
     bool setBlock(int row, int column, const QList<QList<CellValue>> &values);
@@ -119,10 +130,13 @@ public:
     // Calls f(row, column, value, format) for every stored cell, row by row, left to right.
     template <typename F> void forEachCell(F f) const
     {
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            for (const Entry &e : rows_[r])
-                f(int(r + 1), e.column, e.value, styles_[e.style]);
+        for (const auto &[row, cells] : rows_)
+            for (const Entry &e : cells)
+                f(row, e.column, e.value, styles_[e.style]);
     }
+
+    // How many cells hold a value or a format.
+    qsizetype cellCount() const { return cellCount_; }
 
 private:
     friend class SheetRange;
@@ -140,7 +154,10 @@ private:
     std::uint32_t intern(const CellFormat &format);
 
     QString name_;
-    std::vector<std::vector<Entry>> rows_; // rows_[row - 1], sorted by column
+    // Only rows that hold cells, each sorted by column: a cell far down costs no more than one at
+    // the top.
+    std::map<int, std::vector<Entry>> rows_;
+    qsizetype cellCount_ = 0;
     QList<CellFormat> styles_{CellFormat()};
     QHash<CellFormat, std::uint32_t> styleIds_{{CellFormat(), 0}};
     QList<CellRange> merges_;

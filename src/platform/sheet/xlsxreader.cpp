@@ -1,6 +1,8 @@
 #include "platform/sheet/xlsxreader.h"
 
+#include "platform/sheet/workbookreader.h"
 #include "platform/sheet/ziparchive.h"
+#include "platform/xmlcost.h"
 
 #include <QHash>
 #include <QList>
@@ -9,10 +11,26 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace velmora {
 
 namespace {
+
+// The most memory that the document tree of one part may take (its text not counted): a sheet of
+// a million cells needs about 300 MB.
+constexpr qint64 MaxPartTreeBytes = qint64(384) << 20;
+
+// True when the tree of a part of these bytes stays within MaxPartTreeBytes; items tells how many
+// elements, texts and attributes it would hold.
+bool TreeFits(const QByteArray &data, qint64 *items = nullptr)
+{
+    XmlCost cost;
+    cost.feed(data.constData(), size_t(data.size()));
+    if (items)
+        *items = cost.nodes() + cost.attributes();
+    return cost.treeBytes() <= MaxPartTreeBytes;
+}
 
 // Element and attribute names without their namespace prefix: writers differ in the prefixes
 // they use ("x:row", "r:id").
@@ -128,7 +146,7 @@ QString RelsOf(const QString &part)
 
 class XlsxReader {
 public:
-    XlsxReader(Workbook *book, QString *why) : book_(book), why_(why) {}
+    XlsxReader(Workbook *book, QString *why, qint64 maxCells) : book_(book), why_(why), maxCells_(maxCells) {}
 
     bool read(const QString &path)
     {
@@ -185,6 +203,13 @@ private:
     {
         if (!zip_.read(part, data, why_))
             return false;
+        // A part of tiny elements costs many times its size as a tree: counted before it is built.
+        qint64 items = 0;
+        if (!TreeFits(*data, &items)) {
+            *why_ = QStringLiteral("%1 中的元素太多（约 %2 个）").arg(part).arg(items);
+            data->clear();
+            return false;
+        }
         // In place: the text stays in data, which outlives the document.
         pugi::xml_parse_result r =
             doc->load_buffer_inplace(data->data(), size_t(data->size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
@@ -207,7 +232,7 @@ private:
         QByteArray data;
         pugi::xml_document doc;
         QString ignored;
-        if (!zip_.read(QStringLiteral("_rels/.rels"), &data, &ignored)
+        if (!zip_.read(QStringLiteral("_rels/.rels"), &data, &ignored) || !TreeFits(data)
             || !doc.load_buffer_inplace(data.data(), size_t(data.size())))
             return fallback;
         for (pugi::xml_node r = Child(doc, "Relationships").first_child(); r; r = r.next_sibling()) {
@@ -266,6 +291,9 @@ private:
             return false;
         // A chart sheet or another kind of sheet has no sheetData: it reads as an empty sheet.
         pugi::xml_node sheetData = Child(doc.document_element(), "sheetData");
+        // Cells may come in any order (from right to left, rows out of order): gathered and sorted
+        // once, never inserted one by one in front of others.
+        std::vector<Worksheet::CellItem> cells;
         int row = 0;
         for (pugi::xml_node rowNode = sheetData.first_child(); rowNode; rowNode = rowNode.next_sibling()) {
             if (rowNode.type() != pugi::node_element || !Is(rowNode, "row"))
@@ -293,10 +321,18 @@ private:
                 CellValue value;
                 if (!cellValue(c, &value))
                     return damaged(part, QStringLiteral("单元格 %1 的值无效").arg(CellName(row, column)));
-                if (!value.isEmpty())
-                    sheet->setValue(row, column, value);
+                if (value.isEmpty())
+                    continue;
+                if (++cellCount_ > maxCells_) {
+                    *why_ = TooManyCells(maxCells_);
+                    return false;
+                }
+                cells.push_back(Worksheet::CellItem{row, column, std::move(value)});
             }
         }
+        doc.reset();
+        data.clear();
+        sheet->setCells(cells);
         return true;
     }
 
@@ -347,15 +383,17 @@ private:
 
     Workbook *book_;
     QString *why_;
+    qint64 maxCells_;
     ZipArchive zip_;
     QList<QString> strings_;
+    qint64 cellCount_ = 0;
 };
 
 } // namespace
 
-bool ReadXlsx(const QString &path, Workbook *book, QString *why)
+bool ReadXlsx(const QString &path, Workbook *book, QString *why, qint64 maxCells)
 {
-    return XlsxReader(book, why).read(path);
+    return XlsxReader(book, why, maxCells).read(path);
 }
 
 } // namespace velmora

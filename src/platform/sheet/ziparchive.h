@@ -9,13 +9,13 @@
 namespace velmora {
 
 // Read access to the members of a ZIP file, with limits that keep a hostile file from using up
-// memory: at most MaxEntries members, at most MaxMemberSize bytes unpacked per member and
+// memory or time: at most MaxEntries members, at most MaxMemberSize bytes unpacked per member and
 // MaxTotalSize bytes over all members read.
 class ZipArchive {
 public:
     static constexpr int MaxEntries = 100000;
-    static constexpr qint64 MaxMemberSize = qint64(256) << 20;
-    static constexpr qint64 MaxTotalSize = qint64(1) << 30;
+    static constexpr qint64 MaxMemberSize = qint64(128) << 20;
+    static constexpr qint64 MaxTotalSize = qint64(512) << 20;
 
     ZipArchive() = default;
     ~ZipArchive();

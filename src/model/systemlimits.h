@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// How much one timetable system may hold. Lists are numbered with 16-bit indexes (a teacher's slot
+// names a class by one, the rule check a subject row), so no list holds more records than those
+// can number; the timetables of all classes and the per-kind entries of all subject rows are
+// bounded so that the largest system, with the file it is read from, stays well within a gigabyte.
+// Both file readers refuse a file whose system is larger before they change anything, and both
+// writers refuse to write one, so every file the program writes opens again.
+
+namespace velmora {
+
+// Records of one list: classes, teachers, grades, rooms, subjects and groups, periods, merged
+// lessons, the subject rows of one class, the half-day names and the subject-kind names.
+inline constexpr qint64 kMaxRecords = 32767;
+// Lesson kinds: every subject row holds an entry for each.
+inline constexpr qint64 kMaxLessonKinds = 100;
+// Cells of all class timetables: classes × periods × 7 × weeks (9,362 classes of 8 periods a day
+// over one week; 624 classes at the largest grid of 30 periods over four weeks).
+inline constexpr qint64 kMaxTimetableCells = qint64(1) << 19;
+// Per-kind entries of all subject rows of all classes: rows × lesson kinds.
+inline constexpr qint64 kMaxKindEntries = qint64(1) << 20;
+// Teachers and classes named by all merged lessons together.
+inline constexpr qint64 kMaxMergedNames = qint64(1) << 20;
+
+// The sizes that decide whether a system fits.
+struct SystemCounts {
+    qint64 classes = 0;
+    qint64 teachers = 0;
+    qint64 grades = 0;
+    qint64 rooms = 0;
+    qint64 groups = 0;
+    qint64 periods = 0;
+    qint64 mergedLessons = 0;
+    qint64 mergedNames = 0;     // teachers and classes of all merged lessons
+    qint64 halfDayNames = 0;
+    qint64 subjectKindNames = 0;
+    qint64 lessonKinds = 0;
+    qint64 slotCount = 0;       // MaxNjs + 1 of the grid
+    qint64 mostSubjectRows = 0; // the largest number of subject rows of one class
+    qint64 subjectRows = 0;     // of all classes together
+};
+
+// The sizes of the system in memory.
+SystemCounts CountsOfSystem();
+
+// Why a system of these sizes does not fit, in words for the user ("班级多于 32767 个"); "" when it
+// fits.
+QString SystemTooLarge(const SystemCounts &counts);
+
+} // namespace velmora
