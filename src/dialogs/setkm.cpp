@@ -3,11 +3,14 @@
 #include "grid/twips.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
+#include "pickers/selecttea.h"
+#include "pickers/selecttssj.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -63,6 +66,7 @@ SetKm::SetKm(QWidget *parent) : QDialog(parent)
     teacherBox_ = new QLineEdit(this);
     place(teacherBox_, 3720, 480, 1095, 270);
     teacherBox_->setValidator(refusing(",|", teacherBox_));
+    teacherBox_->installEventFilter(this);
 
     place(new QLabel(QStringLiteral("教室："), this), 360, 840, 615, 255);
     roomBox_ = textCombo(this);
@@ -73,6 +77,7 @@ SetKm::SetKm(QWidget *parent) : QDialog(parent)
     specialBox_ = new QLineEdit(this);
     place(specialBox_, 3960, 840, 855, 270);
     specialBox_->setValidator(refusing(",", specialBox_));
+    specialBox_->installEventFilter(this);
 
     hoursFrame_ = new QGroupBox(this);
     hoursHeading_ = new QLabel(QStringLiteral("课时"), hoursFrame_);
@@ -156,7 +161,8 @@ void SetKm::confirm()
         accept();
         return;
     }
-    if (subjectBox_->findText(subject, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    // "自动" marks a free slot; it is never a subject of its own.
+    if (subject != kAuto && subjectBox_->findText(subject, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         AddGp(subject, QString(), 0, true);
 
     QString text = QLatin1Char(',') + QString::number(km) + QLatin1Char(',') + subject + QLatin1Char(',')
@@ -166,6 +172,40 @@ void SetKm::confirm()
         text += QLatin1Char(',') + box->currentText();
     TheSet = text;
     accept();
+}
+
+void SetKm::Text2_Click()
+{
+    SelectTea picker;
+    picker.teaString = teacherBox_->text();
+    picker.teaGs = 1;
+    picker.exec();
+    // The box holds one name without the row text's separators: a confirmed text of several names
+    // keeps its first.
+    teacherBox_->setText(picker.teaString.section(QLatin1Char('|'), 0, 0).remove(QLatin1Char(',')));
+}
+
+void SetKm::Text3_Click()
+{
+    selectTsSJ grid;
+    grid.TsString = specialBox_->text();
+    grid.exec();
+    specialBox_->setText(grid.TsString);
+}
+
+bool SetKm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == teacherBox_ && teacherBox_->isEnabled()) {
+            Text2_Click();
+            return true;
+        }
+        if (watched == specialBox_) {
+            Text3_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace velmora

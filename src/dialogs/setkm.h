@@ -43,6 +43,14 @@ public:
     QPushButton *okButton() const { return okButton_; }
     QPushButton *cancelButton() const { return cancelButton_; }
 
+public slots:
+    // The teacher picker for the teacher box, the slot grid for the special box.
+    void Text2_Click();
+    void Text3_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void confirm();
 

@@ -41,6 +41,11 @@ int RenameClassRom(const QString &oldName, QString &newName);
 int DelClassRom(const QString &name);
 int AddGp(const QString &name, const QString &code, int kind, bool isKm);
 int DelGp(const QString &name);
+// Renames entry gp of GpList and carries the new name to the class subjects, the lessons and presets
+// in the timetables, the school's presets, the teachers' and class subjects' group lists, the merged
+// lessons and the tree. Refuses a blank entry, an empty name, a name that an entry or a class subject
+// already has. When another entry shares the old name, only this entry takes the new one.
+int RenameGp(int gp, const QString &newName);
 
 // Rebuilds the main window's tree; first deletes every class whose grade no longer exists.
 void WriteTreeview1();

@@ -67,6 +67,9 @@ int DelLj(const QString &name)
 
 int RenameLj(const QString &oldName, const QString &newName, const QString &shortName)
 {
+    // An empty name would leave the grade with the bare suffix "级".
+    if (newName.trimmed().isEmpty())
+        return -1;
     const QString grade = withGradeSuffix(newName);
     if (HasListSeparator(grade) || HasListSeparator(shortName))
         return -1;

@@ -9,6 +9,28 @@ namespace velmora {
 namespace {
 
 const QString kGroupKey = QStringLiteral("Sgp");
+const QChar kListSeparator = QLatin1Char('|');
+
+// A name list with every element equal to oldName replaced by newName.
+QString renamedInList(const QString &list, const QString &oldName, const QString &newName)
+{
+    if (list.isEmpty())
+        return list;
+    QStringList names = list.split(kListSeparator);
+    for (QString &name : names)
+        if (name == oldName)
+            name = newName;
+    return names.join(kListSeparator);
+}
+
+bool anyRowNamed(const QString &name)
+{
+    for (const Class &c : Sys().BanList)
+        for (const ClassSubject &row : c.km)
+            if (row.name == name)
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -78,6 +100,52 @@ int DelGp(const QString &name)
     }
     treeHost().TreeView1Remove(name, kGroupKey);
     return index;
+}
+
+int RenameGp(int gp, const QString &newName)
+{
+    TimetableSystem &s = Sys();
+    if (gp < 0 || gp >= s.GpList.size())
+        return -1;
+    const QString oldName = s.GpList[gp].name;
+    // The blank record names nothing; carrying "" would rename every empty row, cell and preset.
+    if (oldName.isEmpty() || newName.isEmpty() || HasListSeparator(newName) || FindGp(newName) >= 0
+        || anyRowNamed(newName))
+        return -1;
+
+    s.GpList[gp].name = newName;
+    bool shared = false;
+    for (const SubjectGroup &g : s.GpList)
+        shared = shared || g.name == oldName;
+    if (shared) {
+        // Another entry keeps the old name and everything that names it.
+        treeHost().Treeview1Add(newName, kGroupKey, QStringLiteral("Mgp"));
+        return gp;
+    }
+
+    for (Class &c : s.BanList) {
+        for (ClassSubject &row : c.km) {
+            if (row.name == oldName)
+                row.name = newName;
+            row.gps = renamedInList(row.gps, oldName, newName);
+        }
+        for (Cell &cell : c.kb) {
+            if (cell.km == oldName)
+                cell.km = newName;
+            if (cell.preset == oldName)
+                cell.preset = newName;
+        }
+    }
+    for (QString &preset : s.DefaultPreset)
+        if (preset == oldName)
+            preset = newName;
+    for (Teacher &t : s.TeaList)
+        t.gps = renamedInList(t.gps, oldName, newName);
+    for (MergedLesson &m : s.HbList)
+        if (m.km == oldName)
+            m.km = newName;
+    treeHost().TreeView1Rename(oldName, kGroupKey, newName);
+    return gp;
 }
 
 } // namespace velmora

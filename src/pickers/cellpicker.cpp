@@ -2,6 +2,7 @@
 
 #include "model/lessoncounts.h"
 #include "grid/twips.h"
+#include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
 
 #include <QAction>
@@ -83,16 +84,8 @@ CellPicker::CellPicker(int widthTwips, int heightTwips, int labelTop, int listTo
     label1_ = new QLabel(this);
     label1_->setGeometry(px(120), px(labelTop), px(4815), px(255));
 
-    list_ = new QListWidget(this);
-    list_->setViewMode(QListView::IconMode);
-    list_->setIconSize(QSize(kPictureSize, kPictureSize));
-    list_->setMovement(QListView::Static);
-    list_->setResizeMode(QListView::Adjust);
-    list_->setWrapping(true);
-    list_->setWordWrap(true);
-    list_->setGridSize(kItemCell);
+    list_ = PictureList(this, kPictureSize, 1200, 900);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setDragEnabled(false);
     list_->setMouseTracking(true);
     list_->viewport()->setMouseTracking(true);
     list_->viewport()->installEventFilter(this);

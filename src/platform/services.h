@@ -53,6 +53,8 @@ public:
     // Rebuilds the whole tree from the model (grades with their classes, teachers, rooms, groups),
     // hides the views and shows the logo.
     virtual void rebuild() = 0;
+    // Selects the node Act & InTxt, when there is one.
+    virtual void TreeView1Select(const QString & /*InTxt*/, const QString & /*Act*/) {}
 };
 
 Prompter &prompter();

@@ -1,8 +1,10 @@
 #include "shell/kbmain.h"
 
+#include "dialogs/propertydialogs.h"
 #include "engine/qorvin.h"
 #include "model/reclog.h"
 #include "files/checkmenufile.h"
+#include "grid/kbgrid.h"
 #include "grid/resizer.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
@@ -10,8 +12,12 @@
 #include "shell/programfolder.h"
 #include "shell/treedialogs.h"
 #include "views/bankb.h"
+#include "views/gpkb.h"
+#include "views/gpkbgrid.h"
 #include "views/kbts.h"
 #include "views/kbview.h"
+#include "views/ljkb.h"
+#include "views/ljkbgrid.h"
 #include "views/teakb.h"
 
 #include <QAction>
@@ -187,6 +193,13 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     logHandler_ = RecLog().addValueChangeHandler([this](int value) { RQv_ValueChange(value); });
     setView(ViewSlot::Ban, new BanKB);
     setView(ViewSlot::Tea, new TeaKB);
+    setView(ViewSlot::Lj, new LjKB);
+    setView(ViewSlot::Gp, new GPKB);
+    // The teacher grid's 设置 shows the teacher dialog modal on its teacher; the class grid's waits
+    // for the class dialog.
+    qobject_cast<KbView *>(view(ViewSlot::Tea))->grid()->setSettingsHandler([](bool, int tea) {
+        ShowSetTea(nullptr, tea, true);
+    });
     showLogo();
     updateCommandStates();
     setTreeHost(this);
@@ -276,11 +289,11 @@ void KbMain::createMenus()
 
     QMenu *data = bar->addMenu(QStringLiteral("数据(&D)"));
     data->setObjectName(QStringLiteral("Menu_Data"));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")), &KbMain::Menu_D_Lj_Click);
     unavailable(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")));
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")), &KbMain::Menu_D_Tea_Click);
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")), &KbMain::Menu_D_Js_Click);
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")), &KbMain::Menu_D_Km_Click);
     data->addSeparator();
     unavailable(addCommand(data, QStringLiteral("Menu_D_System"), QStringLiteral("系统设置")));
 
@@ -344,9 +357,9 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The property dialogs, the settings and the merged-class editor are not part of the program yet,
+    // The class dialog, the settings and the merged-class editor are not part of the program yet,
     // nor is the scheduling run until it is set.
-    for (int number : {3, 4, 5, 6, 7, 8, 11, 12})
+    for (int number : {5, 8, 11, 12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -400,9 +413,9 @@ QString KbMain::UserSetDat() const { return QDir(settingsFolder_).filePath(QStri
 
 // --- Views ---------------------------------------------------------------------------------------
 
-void KbMain::setView(ViewSlot slot, KbView *view)
+void KbMain::setView(ViewSlot slot, TimetableView *view)
 {
-    if (KbView *old = views_.value(slot, nullptr)) {
+    if (TimetableView *old = views_.value(slot, nullptr)) {
         picture1_->removeWidget(old);
         old->deleteLater();
     }
@@ -415,17 +428,37 @@ void KbMain::setView(ViewSlot slot, KbView *view)
     // The views' own design gives the grid only a sliver above the slot-detail panel; in the
     // maximised window the grid starts with room for a whole week.
     view->splitter()->setControl1Size(kGridPaneTwips);
-    if (slot != ViewSlot::Gp)
-        connect(view, &KbView::KBmove, this, &KbMain::KBmove);
-    connect(view->panel(), &KBTS::showClassView, this,
-            [this](const QString &fullName) { showView(ViewSlot::Ban, QStringLiteral("Sba") + fullName); });
-    connect(view->panel(), &KBTS::showTeacherView, this,
-            [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
+    connect(view, &TimetableView::KBmove, this, &KbMain::KBmove);
+    if (KBTS *panel = view->panel()) {
+        connect(panel, &KBTS::showClassView, this,
+                [this](const QString &fullName) { showView(ViewSlot::Ban, QStringLiteral("Sba") + fullName); });
+        connect(panel, &KBTS::showTeacherView, this,
+                [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
+    }
+    wireGridDialogs();
+}
+
+void KbMain::wireGridDialogs()
+{
+    auto opener = [this](TreeDialog dialog, auto nameOf) {
+        using Handler = std::function<void(int)>;
+        if (!hasTreeDialog(dialog))
+            return Handler();
+        return Handler([this, dialog, nameOf](int index) { openTreeDialog(dialog, index, nameOf(index)); });
+    };
+    if (auto *grades = qobject_cast<LjKB *>(view(ViewSlot::Lj)))
+        grades->grid()->setSettingsHandlers({}, opener(TreeDialog::SetLj, [](int lj) {
+            return Sys().LjList.value(lj).name;
+        }));
+    if (auto *groups = qobject_cast<GPKB *>(view(ViewSlot::Gp)))
+        groups->grid()->setSettingsHandlers(
+            opener(TreeDialog::SetGroup, [](int gp) { return Sys().GpList.value(gp).name; }),
+            opener(TreeDialog::SetClassRom, [](int room) { return Sys().ClassRomList.value(room).name; }));
 }
 
 void KbMain::showView(ViewSlot slot, const QString &key)
 {
-    KbView *v = view(slot);
+    TimetableView *v = view(slot);
     if (!v)
         return;
     CleaScr();
@@ -435,7 +468,7 @@ void KbMain::showView(ViewSlot slot, const QString &key)
     picture1_->setCurrentWidget(v);
 }
 
-KbView *KbMain::view(ViewSlot slot) const { return views_.value(slot, nullptr); }
+TimetableView *KbMain::view(ViewSlot slot) const { return views_.value(slot, nullptr); }
 
 QWidget *KbMain::shownPane() const
 {
@@ -452,7 +485,7 @@ void KbMain::Menu_R_KB_Click()
     CleaScr();
     RecLog().Clear();
     const QString prefix = SelKey.left(3);
-    KbView *v = nullptr;
+    TimetableView *v = nullptr;
     if (prefix == QLatin1String("Sba"))
         v = view(ViewSlot::Ban);
     else if (prefix == QLatin1String("Ste"))
@@ -475,7 +508,7 @@ void KbMain::Menu_R_KB_Click()
 void KbMain::redrawSelected()
 {
     const QString prefix = SelKey.left(3);
-    KbView *v = nullptr;
+    TimetableView *v = nullptr;
     if (prefix == QLatin1String("Sba"))
         v = view(ViewSlot::Ban);
     else if (prefix == QLatin1String("Ste"))
@@ -492,7 +525,7 @@ void KbMain::redrawSelected()
 // lessons, padlocks and remaining-lesson counts would otherwise be those from before the command.
 void KbMain::redrawShown()
 {
-    if (auto *v = qobject_cast<KbView *>(picture1_->currentWidget()))
+    if (auto *v = qobject_cast<TimetableView *>(picture1_->currentWidget()))
         v->ReWrite();
 }
 
@@ -660,6 +693,10 @@ void KbMain::Toolbar1_ButtonClick(int button)
     switch (button) {
     case 1: Menu_F_Open_Click(); break;
     case 2: Menu_F_Save_Click(); break;
+    case 3: Menu_D_Tea_Click(); break;
+    case 4: Menu_D_Lj_Click(); break;
+    case 6: Menu_D_Km_Click(); break;
+    case 7: Menu_D_Js_Click(); break;
     case 9:
         RecLog().MovePre(0);
         redrawSelected();
@@ -672,6 +709,16 @@ void KbMain::Toolbar1_ButtonClick(int button)
     default: break;
     }
 }
+
+// --- Data menu ------------------------------------------------------------------------------------
+
+void KbMain::Menu_D_Lj_Click() { ShowSetLj(this, kShowLast, false); }
+
+void KbMain::Menu_D_Tea_Click() { ShowSetTea(this, kShowLast, false); }
+
+void KbMain::Menu_D_Js_Click() { ShowSetClassRom(this, kShowLast, false); }
+
+void KbMain::Menu_D_Km_Click() { ShowSetGroup(this, kShowLast, false); }
 
 // While a run lets the event loop run, nothing but its own window may act: every command of this
 // window, the tree and the views, and every other window of the program are disabled, and the

@@ -22,7 +22,7 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class FileDialogs;
-class KbView;
+class TimetableView;
 class QorvinForm;
 class RunWindow;
 
@@ -74,10 +74,10 @@ public:
     // Commands that are not available stay disabled; during a scheduling run every command is.
     void setAvailable(QAction *action, bool available);
 
-    // The views of the right pane. The main window takes the view into its right pane; the class
-    // and teacher views are there from the start.
-    void setView(ViewSlot slot, KbView *view);
-    KbView *view(ViewSlot slot) const;
+    // The views of the right pane. The main window takes the view into its right pane; every view
+    // is there from the start.
+    void setView(ViewSlot slot, TimetableView *view);
+    TimetableView *view(ViewSlot slot) const;
     // Shows the timetable that a tree key names in its view, selecting its node, without emptying
     // the move log (the slot-detail panel's links).
     void showView(ViewSlot slot, const QString &key);
@@ -117,7 +117,7 @@ public:
                  int selectedImage) override;
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
-    void TreeView1Select(const QString &InTxt, const QString &Act);
+    void TreeView1Select(const QString &InTxt, const QString &Act) override;
     void CleaScr();
     void showLogo();
     void Menu_R_KB_Click();
@@ -178,6 +178,13 @@ public:
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();
 
+    // Data menu: the grade, teacher, room and subject / group dialogs, modeless, each on the entity
+    // it showed last.
+    void Menu_D_Lj_Click();
+    void Menu_D_Tea_Click();
+    void Menu_D_Js_Click();
+    void Menu_D_Km_Click();
+
     // Toolbar and move log.
     void Toolbar1_ButtonClick(int button);
     void RQv_ValueChange(int Value);
@@ -199,6 +206,8 @@ private:
     bool treeKeyEvent(QEvent *event);
     void SelectTeaByPy();
     void openTreeDialog(TreeDialog dialog, int index, const QString &name);
+    // The "设置" buttons of the grade and room / subject-group grids open the dialogs the program has.
+    void wireGridDialogs();
     void redrawSelected();
     void redrawShown();
     QString GetSwapInfo(int ban, int njs) const;
@@ -228,7 +237,7 @@ private:
     QList<QAction *> buttons_;
     QList<QAction *> fileActions_;
     QStringList fileCaptions_;
-    QHash<ViewSlot, KbView *> views_;
+    QHash<ViewSlot, TimetableView *> views_;
 
     QorvinRun qorvinRun_;
     NewWizard newWizard_;

@@ -2,6 +2,8 @@
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/selecttea.h"
+#include "pickers/selecttssj.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
@@ -159,6 +161,47 @@ TEST_F(OneSubjectDialog, ATypedSubjectIsCreatedAsTyped)
     EXPECT_EQ(again.TheSet, QStringLiteral(",0,语文组,,,,,,"));
     EXPECT_EQ(Sys().GpList.size(), groups + 2);
     EXPECT_FALSE(Sys().GpList[FindGp(QStringLiteral("语文组"))].isKm);
+}
+
+// "自动" stands for a free slot in presets; confirming it never makes it a subject.
+TEST_F(OneSubjectDialog, TheSubjectAutoIsNeverAdded)
+{
+    const int groups = Sys().GpList.size();
+    SetKm dialog;
+    dialog.load();
+    dialog.subjectBox()->setCurrentText(kAuto);
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.TheSet, QStringLiteral(",0,自动,,,,,,"));
+    EXPECT_EQ(Sys().GpList.size(), groups);
+    EXPECT_EQ(FindGp(kAuto), -1);
+}
+
+TEST_F(OneSubjectDialog, TheTeacherAndSpecialBoxesOpenThePickers)
+{
+    SetKm dialog;
+    dialog.TheSet = QStringLiteral("0,1,数学,Wemba,,,10,2,0");
+    dialog.load();
+    test::WhenModal<SelectTea>([](SelectTea &p) {
+        EXPECT_EQ(p.teaGs, 1);
+        EXPECT_EQ(p.teaString, QStringLiteral("Wemba"));
+        p.Text1()->setText(QStringLiteral("Fesko|Odrin"));
+        p.okButton()->click();
+    });
+    dialog.Text2_Click();
+    EXPECT_EQ(dialog.teacherBox()->text(), QStringLiteral("Fesko")) << "one name, the first";
+    test::WhenModal<SelectTea>([](SelectTea &p) { p.cancelButton()->click(); });
+    dialog.Text2_Click();
+    EXPECT_EQ(dialog.teacherBox()->text(), QStringLiteral("Fesko"));
+
+    test::WhenModal<selectTsSJ>([](selectTsSJ &g) {
+        g.Menu_R_Yes_Click();
+        g.releaseAt(g.gridLayout().cellLabel(1).center(), Qt::LeftButton);
+        g.okButton()->click();
+    });
+    dialog.Text3_Click();
+    EXPECT_EQ(dialog.specialBox()->text(), QStringLiteral("|1") + QString(47, QLatin1Char('|')));
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.TheSet, QStringLiteral(",0,数学,Fesko,,|1") + QString(47, QLatin1Char('|')) + QStringLiteral(",10,2,0"));
 }
 
 TEST_F(OneSubjectDialog, TheTeacherBoxCanBeFixedForOneOpening)

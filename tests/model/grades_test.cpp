@@ -115,6 +115,9 @@ TEST(RenameLj, Refusals)
     EXPECT_EQ(RenameLj(QStringLiteral("一年级"), QStringLiteral("一年级"), QString()), -1);
     EXPECT_EQ(RenameLj(QStringLiteral("一年级"), QStringLiteral("二年"), QString()), -1);
     EXPECT_EQ(RenameLj(QStringLiteral("三年级"), QStringLiteral("四年级"), QString()), -1);
+    // An empty name would leave the bare suffix "级".
+    EXPECT_EQ(RenameLj(QStringLiteral("一年级"), QStringLiteral(" "), QString()), -1);
+    EXPECT_EQ(RenameLj(QStringLiteral("一年级"), QString(), QString()), -1);
     EXPECT_EQ(Sys().LjList[0].name, QStringLiteral("一年级"));
     EXPECT_EQ(Sys().BanList[0].lj, QStringLiteral("一年级"));
     EXPECT_TRUE(services().treeCalls.isEmpty());

@@ -103,12 +103,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
             disabled << QString::number(button);
     EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
-                                     "Menu_D_Lj", "Menu_D_Ban", "Menu_D_Tea", "Menu_D_Js", "Menu_D_Km",
-                                     "Menu_D_System", "Menu_L_AllKB", "3", "4", "5", "6", "7", "8", "9", "10",
-                                     "11"}))
+                                     "Menu_D_Ban", "Menu_D_System", "5", "8", "9", "10", "11"}))
         << "undo and redo wait for the move log";
-    main->setAvailable(main->command(QStringLiteral("Menu_D_Lj")), true);
-    EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Lj"))->isEnabled());
+    main->setAvailable(main->command(QStringLiteral("Menu_D_Ban")), true);
+    EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, TreeShowsTheSampleSystemCollapsedAndRebuildsInListOrder)
@@ -224,7 +222,7 @@ TEST_F(MainWindowTest, HoverInAViewShowsTheSwapHint)
 
 TEST_F(MainWindowTest, RightClickPicksTheNodeButKeepsTheView)
 {
-    KbView *ban = main->view(ViewSlot::Ban);
+    TimetableView *ban = main->view(ViewSlot::Ban);
     main->resize(900, 600);
     main->show();
     clickNode(*main, QStringLiteral("Sba一年级一班"));
@@ -236,7 +234,7 @@ TEST_F(MainWindowTest, RightClickPicksTheNodeButKeepsTheView)
 
 TEST_F(MainWindowTest, RebuildShowsTheLogo)
 {
-    KbView *ban = main->view(ViewSlot::Ban);
+    TimetableView *ban = main->view(ViewSlot::Ban);
     main->resize(900, 600);
     main->show();
     clickNode(*main, QStringLiteral("Sba一年级一班"));
@@ -321,7 +319,7 @@ TEST_F(MainWindowTest, ARunBlocksEveryOtherCommandUntilItEnds)
     EXPECT_TRUE(other->isEnabled());
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_Open"))->isEnabled());
     EXPECT_TRUE(main->toolbarButton(12)->isEnabled());
-    EXPECT_FALSE(main->command(QStringLiteral("Menu_D_Lj"))->isEnabled());
+    EXPECT_FALSE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
     EXPECT_FALSE(main->running());
 }
 

@@ -92,6 +92,11 @@ void ScriptedServices::setNode(const QString &oldKey, const QString &newKey, con
 
 void ScriptedServices::rebuild() { treeCalls << QStringLiteral("rebuild"); }
 
+void ScriptedServices::TreeView1Select(const QString &InTxt, const QString &Act)
+{
+    treeCalls << QStringLiteral("select %1 %2").arg(InTxt, Act);
+}
+
 ScriptedServices &services()
 {
     static ScriptedServices instance;

@@ -27,7 +27,7 @@ public:
     QStringList messages;
     QStringList progressTexts;
     QStringList progressCaptions;
-    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild"
+    QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild", "select InTxt Act"
     int yields = 0;
     int progressOpen = 0;
 
@@ -48,6 +48,7 @@ public:
                  int selectedImage) override;
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
+    void TreeView1Select(const QString &InTxt, const QString &Act) override;
 
 private:
     Answer next(const QString &text);

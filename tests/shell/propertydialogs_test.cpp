@@ -1,0 +1,183 @@
+#include "dialogs/propertydialogs.h"
+
+#include "dialogs/setclassrom.h"
+#include "dialogs/setgroup.h"
+#include "dialogs/setlj.h"
+#include "dialogs/settea.h"
+#include "grid/kbgrid.h"
+#include "mainwindowfixture.h"
+#include "model/entities.h"
+#include "model/timetablesystem.h"
+#include "views/gpkb.h"
+#include "views/gpkbgrid.h"
+#include "views/kbview.h"
+#include "views/ljkb.h"
+#include "views/ljkbgrid.h"
+#include "support/modal.h"
+#include "support/scripted_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace velmora;
+using test::MainWindowTest;
+
+namespace {
+
+template <typename Dialog>
+Dialog *shownDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<Dialog *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+template <typename Dialog>
+QString shownName()
+{
+    const Dialog *d = shownDialog<Dialog>();
+    return d ? d->nameBox()->text() : QStringLiteral("(not shown)");
+}
+
+// The Data menu and the toolbar open each dialog modeless, owned by the main window, on the entity
+// it showed last.
+TEST_F(MainWindowTest, TheDataMenuAndToolbarOpenThePropertyDialogs)
+{
+    main->toolbarButton(3)->trigger();
+    SetTea *tea = shownDialog<SetTea>();
+    ASSERT_NE(tea, nullptr);
+    EXPECT_EQ(tea->parentWidget(), main.get());
+    EXPECT_FALSE(tea->isModal());
+    EXPECT_EQ(tea->nameBox()->text(), QStringLiteral("Odrin"));
+    EXPECT_EQ(main->TreeView1()->currentItem()->text(0), QStringLiteral("Odrin"));
+    tea->downButton()->click();
+    tea->cancelButton()->click();
+    main->command(QStringLiteral("Menu_D_Tea"))->trigger();
+    EXPECT_EQ(tea->nameBox()->text(), QStringLiteral("Wemba")) << "the teacher shown last";
+    tea->cancelButton()->click();
+
+    main->toolbarButton(4)->trigger();
+    ASSERT_NE(shownDialog<SetLj>(), nullptr);
+    EXPECT_EQ(shownDialog<SetLj>()->nameBox()->text(), QStringLiteral("一年级"));
+    shownDialog<SetLj>()->cancelButton()->click();
+    main->command(QStringLiteral("Menu_D_Km"))->trigger();
+    ASSERT_NE(shownDialog<SetGroup>(), nullptr);
+    EXPECT_EQ(shownDialog<SetGroup>()->nameBox()->text(), QStringLiteral("语文"));
+    shownDialog<SetGroup>()->cancelButton()->click();
+    main->toolbarButton(7)->trigger();
+    ASSERT_NE(shownDialog<SetClassRom>(), nullptr);
+    EXPECT_EQ(shownDialog<SetClassRom>()->nameBox()->text(), QStringLiteral("微机室"));
+    shownDialog<SetClassRom>()->cancelButton()->click();
+    main->toolbarButton(6)->trigger();
+    EXPECT_NE(shownDialog<SetGroup>(), nullptr);
+    shownDialog<SetGroup>()->cancelButton()->click();
+    main->command(QStringLiteral("Menu_D_Lj"))->trigger();
+    main->command(QStringLiteral("Menu_D_Js"))->trigger();
+    EXPECT_NE(shownDialog<SetLj>(), nullptr);
+    EXPECT_NE(shownDialog<SetClassRom>(), nullptr);
+}
+
+// A request while the dialog is open saves what it shows into the entity it was loaded from and
+// shows the requested one.
+TEST_F(MainWindowTest, ARequestWhileOpenSavesTheShownEntityFirst)
+{
+    SetTea *tea = ShowSetTea(main.get(), 0, false);
+    tea->groupBox()->setText(QStringLiteral("语文组"));
+    ShowSetTea(main.get(), 2, false);
+    EXPECT_EQ(Sys().TeaList[0].gps, QStringLiteral("语文组"));
+    EXPECT_EQ(tea->nameBox()->text(), QStringLiteral("Fesko"));
+    EXPECT_TRUE(tea->isVisible());
+
+    // A modal request (a grid's 设置) closes the modeless showing and returns when the dialog closes.
+    tea->groupBox()->setText(QStringLiteral("音乐组"));
+    test::WhenModal<SetTea>([](SetTea &d) {
+        EXPECT_EQ(d.nameBox()->text(), QStringLiteral("Yunda"));
+        d.cancelButton()->click();
+    });
+    ShowSetTea(nullptr, 3, true);
+    EXPECT_EQ(Sys().TeaList[2].gps, QStringLiteral("音乐组"));
+    EXPECT_FALSE(tea->isVisible());
+
+    SetGroup *group = ShowSetGroup(main.get(), 1, false);
+    group->teacherSideBox()->setText(QStringLiteral("1"));
+    ShowSetGroup(main.get(), 2, false);
+    EXPECT_EQ(Sys().GpList[1].teaTs, QStringLiteral("1"));
+    EXPECT_EQ(group->nameBox()->text(), QStringLiteral("音乐"));
+    group->cancelButton()->click();
+}
+
+// The tree's 设置 on a node shows that node's entity.
+TEST_F(MainWindowTest, TheTreeMenuShowsTheNodesEntity)
+{
+    const struct {
+        const char *key;
+        std::function<QString()> shown;
+    } cases[] = {
+        {"SteFesko", shownName<SetTea>},
+        {"Mlj一年级", shownName<SetLj>},
+        {"Sjs微机室", shownName<SetClassRom>},
+        {"Sgp音乐", shownName<SetGroup>},
+    };
+    for (const auto &c : cases) {
+        main->SelKey = QString::fromUtf8(c.key);
+        main->Menu_R_Set_Click();
+        EXPECT_EQ(c.shown(), QString::fromUtf8(c.key).mid(3)) << c.key;
+    }
+}
+
+// A teacher's timetable opens the teacher dialog modal on its teacher from its 设置 button; the
+// class timetable's button waits for the class dialog.
+TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
+{
+    main->showView(ViewSlot::Tea, QStringLiteral("SteFesko"));
+    KBGrid *grid = qobject_cast<KbView *>(main->view(ViewSlot::Tea))->grid();
+    int shown = -1;
+    test::WhenModal<SetTea>([&](SetTea &d) {
+        shown = d.tea;
+        d.groupBox()->setText(QStringLiteral("音乐组"));
+        d.okButton()->click();
+    });
+    grid->clickModeButton(5);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Sys().TeaList[2].gps, QStringLiteral("音乐组"));
+
+    main->showView(ViewSlot::Ban, QStringLiteral("Sba一年级一班"));
+    test::NoModal none;
+    qobject_cast<KbView *>(main->view(ViewSlot::Ban))->grid()->clickModeButton(5);
+}
+
+// The grade timetable's 设置 shows the grade dialog on its grade, the room and subject timetables'
+// the room's or the subject's dialog, each without blocking; the whole school's waits for the system
+// settings.
+TEST_F(MainWindowTest, TheGradeAndRoomGridsSettingsButtonsOpenTheirDialogs)
+{
+    test::NoModal none;
+    main->showView(ViewSlot::Lj, QStringLiteral("Mlj一年级"));
+    auto *grades = qobject_cast<LjKB *>(main->view(ViewSlot::Lj));
+    grades->grid()->modeButton(5)->click();
+    EXPECT_EQ(shownName<SetLj>(), QStringLiteral("一年级"));
+    main->showView(ViewSlot::Lj, QString());
+    EXPECT_FALSE(grades->grid()->modeButton(5)->isEnabled());
+
+    auto *rooms = qobject_cast<GPKB *>(main->view(ViewSlot::Gp));
+    const struct {
+        const char *key;
+        std::function<QString()> shown;
+    } cases[] = {
+        {"Sjs微机室", shownName<SetClassRom>},
+        {"Sgp音乐", shownName<SetGroup>},
+    };
+    for (const auto &c : cases) {
+        main->showView(ViewSlot::Gp, QString::fromUtf8(c.key));
+        rooms->grid()->modeButton(5)->click();
+        EXPECT_EQ(c.shown(), QString::fromUtf8(c.key).mid(3)) << c.key;
+    }
+}
+
+} // namespace
