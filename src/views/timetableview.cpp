@@ -4,6 +4,8 @@
 #include "grid/twips.h"
 #include "views/kbts.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 TimetableView::TimetableView(int width, int height, QWidget *parent) : QWidget(parent)
@@ -20,6 +22,16 @@ void TimetableView::stackPanes(QWidget *top, QWidget *bottom, int width, int top
     bottom->setGeometry(0, TwipsToPx(topHeight + Resizer::kDefaultSeparator), TwipsToPx(width),
                         TwipsToPx(bottomHeight));
     splitter_->setGeometry(rect());
+}
+
+// A hidden view gets its resize event only when shown, so the splitter is sized here directly: the
+// splitter keeps a pane within its own height.
+void TimetableView::setGridPane(int twips)
+{
+    const int tall = std::max(height(), 2 * TwipsToPx(twips));
+    resize(width(), tall);
+    splitter_->setGeometry(0, 0, width(), tall);
+    splitter_->setControl1Size(twips);
 }
 
 void TimetableView::showInPanel(int ban, int njs)

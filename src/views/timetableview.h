@@ -22,6 +22,9 @@ public:
     virtual void ReWrite() = 0;
 
     Resizer *splitter() const { return splitter_; }
+    // Gives the grid pane that height (twips), also where the view's design is shorter: the view
+    // takes a height that holds it until its host sizes it.
+    void setGridPane(int twips);
     // The slot-detail panel below the grid; nullptr for a view without one.
     virtual KBTS *panel() const { return nullptr; }
 
