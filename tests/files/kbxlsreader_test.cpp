@@ -99,6 +99,7 @@ TEST(KbXlsReader, ReadsBackWhatWasWritten)
         else
             LoadOtherSystem();
         RecLog().Add(0, 0, QStringLiteral("语文"), QString());
+        Sys().BanClip = 0;
         MarkedFiles marked;
         services().clear();
         ASSERT_EQ(OpenSystem(path), OpenResult::Opened);
@@ -108,6 +109,7 @@ TEST(KbXlsReader, ReadsBackWhatWasWritten)
         EXPECT_TRUE(services().messages.isEmpty());
         EXPECT_EQ(services().progressOpen, 0);
         EXPECT_EQ(RecLog().Count(), 0) << "entries of the system before name other classes";
+        EXPECT_EQ(Sys().BanClip, -1) << "the copied class was one of the system before";
         EXPECT_TRUE(services().treeCalls.contains(QStringLiteral("rebuild")));
         ExpectShapeHolds();
     }
