@@ -3,6 +3,7 @@
 #include "dialogs/propertydialogs.h"
 #include "engine/qorvin.h"
 #include "model/reclog.h"
+#include "pickers/setkcts.h"
 #include "files/checkmenufile.h"
 #include "grid/kbgrid.h"
 #include "grid/resizer.h"
@@ -349,9 +350,9 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The class dialog, the settings and the merged-class editor are not part of the program yet,
-    // nor is the scheduling run until it is set.
-    for (int number : {5, 8, 11, 12})
+    // The class dialog and the settings are not part of the program yet, nor is the scheduling run
+    // until it is set.
+    for (int number : {5, 8, 12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -677,6 +678,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
         RecLog().MoveNext(0);
         redrawSelected();
         break;
+    case 11: showMergedLessons(); break;
     case 12: qorvin(); break;
     default: break;
     }
@@ -691,6 +693,13 @@ void KbMain::Menu_D_Tea_Click() { ShowSetTea(this, kShowLast, false); }
 void KbMain::Menu_D_Js_Click() { ShowSetClassRom(this, kShowLast, false); }
 
 void KbMain::Menu_D_Km_Click() { ShowSetGroup(this, kShowLast, false); }
+
+// The merged-class editor, without blocking; the timetable shown follows every store.
+void KbMain::showMergedLessons()
+{
+    SetKCts *editor = SetKCts::showModeless(this);
+    connect(editor, &SetKCts::applied, this, &KbMain::redrawSelected, Qt::UniqueConnection);
+}
 
 // While a run lets the event loop run, nothing but its own window may act: every command of this
 // window, the tree and the views, and every other window of the program are disabled, and the
