@@ -30,23 +30,44 @@ void GridPainter::background(const GridSheet &sheet)
 
 void GridPainter::lines(const GridSheet &sheet)
 {
+    lineList(sheet.rowLines);
+    lineList(sheet.columnLines);
+    for (const auto &d : gridlayout::kCornerDiagonals)
+        smoothLine({d[0], d[1], d[2], d[3], true});
+}
+
+void GridPainter::lineList(const QList<GridLine> &lines)
+{
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(Qt::black);
-    pen.setWidthF(1.0);
+    pen.setCosmetic(true);
+    for (const GridLine &line : lines) {
+        if (!line.visible)
+            continue;
+        pen.setWidthF(line.width);
+        painter_.setPen(pen);
+        painter_.drawLine(scale_.point(line.x1, line.y1), scale_.point(line.x2, line.y2));
+    }
+    painter_.restore();
+}
+
+void GridPainter::smoothLine(const GridLine &line)
+{
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(Qt::black);
+    pen.setWidthF(line.width);
     pen.setCosmetic(true);
     painter_.setPen(pen);
-    auto draw = [&](int x1, int y1, int x2, int y2) { painter_.drawLine(scale_.point(x1, y1), scale_.point(x2, y2)); };
-    for (const GridLine &line : sheet.rowLines)
-        if (line.visible)
-            draw(line.x1, line.y1, line.x2, line.y2);
-    for (const GridLine &line : sheet.columnLines)
-        if (line.visible)
-            draw(line.x1, line.y1, line.x2, line.y2);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    for (const auto &d : gridlayout::kCornerDiagonals)
-        draw(d[0], d[1], d[2], d[3]);
+    painter_.drawLine(scale_.point(line.x1, line.y1), scale_.point(line.x2, line.y2));
     painter_.restore();
+}
+
+void GridPainter::text(const GridText &t, int flags)
+{
+    if (t.visible)
+        painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()), flags, t.caption);
 }
 
 void GridPainter::headers(const GridSheet &sheet)
@@ -57,24 +78,23 @@ void GridPainter::headers(const GridSheet &sheet)
         painter_.drawText(scale_.rect(t.left, t.top, t.width, t.height),
                           (t.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, QString::fromUtf8(t.caption));
     for (const GridText &t : sheet.weekdays)
-        if (t.visible)
-            painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()),
-                              Qt::AlignLeft | Qt::AlignTop, t.caption);
+        text(t, Qt::AlignLeft | Qt::AlignTop);
     for (const GridText &t : sheet.periods)
-        if (t.visible)
-            painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()), Qt::AlignCenter,
-                              t.caption);
-    // The half-day labels are one character wide: their two characters stand one above the other.
+        text(t, Qt::AlignCenter);
+    using namespace gridlayout;
+    verticalText({QRect(kHalfDayLeft, kHalfDayTop, kHalfDayWidth, kHalfDayHeight), QStringLiteral("上  午"), true});
+    verticalText(sheet.afternoon);
+    painter_.restore();
+}
+
+// The half-day labels are one character wide: their two characters stand one above the other.
+void GridPainter::verticalText(const GridText &t)
+{
+    if (!t.visible)
+        return;
     QTextOption vertical(Qt::AlignLeft | Qt::AlignTop);
     vertical.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    using namespace gridlayout;
-    painter_.drawText(scale_.rect(kHalfDayLeft, kHalfDayTop, kHalfDayWidth, kHalfDayHeight), QStringLiteral("上  午"),
-                      vertical);
-    if (sheet.afternoon.visible) {
-        const QRect &r = sheet.afternoon.rect;
-        painter_.drawText(scale_.rect(r.x(), r.y(), r.width(), r.height()), sheet.afternoon.caption, vertical);
-    }
-    painter_.restore();
+    painter_.drawText(scale_.rect(t.rect.x(), t.rect.y(), t.rect.width(), t.rect.height()), t.caption, vertical);
 }
 
 void GridPainter::cells(const GridSheet &sheet)

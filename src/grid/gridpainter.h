@@ -2,6 +2,8 @@
 
 #include "grid/twips.h"
 
+#include <QList>
+
 class QPainter;
 
 // Draws the surface of the class / teacher grid (the table and the course list) from its sheet,
@@ -9,7 +11,9 @@ class QPainter;
 
 namespace velmora {
 
+struct GridLine;
 struct GridSheet;
+struct GridText;
 
 class GridPainter {
 public:
@@ -22,6 +26,13 @@ public:
     void headers(const GridSheet &sheet);
     void cells(const GridSheet &sheet);
     void courseList(const GridSheet &sheet);
+
+    // Steps that the other drawn tables share: the visible lines, each as wide as it says, without
+    // smoothing (so that they stay sharp); a line drawn smoothed (the corner's diagonals); a text.
+    void lineList(const QList<GridLine> &lines);
+    void smoothLine(const GridLine &line);
+    void text(const GridText &t, int flags);
+    void verticalText(const GridText &t);
 
 private:
     QPainter &painter_;

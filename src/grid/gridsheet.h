@@ -66,6 +66,7 @@ inline constexpr int kScrollSmallChange = 100, kScrollLargeChange = 1000;
 struct GridLine {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool visible = false;
+    int width = 1; // in pixels: the borders of some tables are drawn 2 wide
 };
 
 // A plain label of the table's headers.

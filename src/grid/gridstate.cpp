@@ -85,24 +85,41 @@ void GridState::ReSetAllKbThis()
     }
 }
 
+void MakeWeekButtons(QList<GridButton> &buttons, int weeks, int DispZou)
+{
+    if (buttons.isEmpty()) {
+        buttons.resize(1);
+        buttons[0].caption = QStringLiteral("展开");
+        buttons[0].left = WeekButtonLeft(0);
+    }
+    for (int k = 1; k < buttons.size(); ++k)
+        buttons[k].visible = false;
+    if (buttons.size() < weeks + 2)
+        buttons.resize(weeks + 2);
+    for (int k = 1; k <= weeks + 1; ++k) {
+        buttons[k].left = WeekButtonLeft(k);
+        buttons[k].caption = QString::number(k - 1) + QStringLiteral("周");
+        buttons[k].visible = true;
+    }
+    buttons[1].caption = QStringLiteral("全部");
+    const int week = DispZou + 1;
+    if (week >= 0 && week < buttons.size())
+        buttons[week].back = kVbYellow;
+}
+
+void MarkClickedButton(QList<GridButton> &buttons, int i)
+{
+    for (GridButton &button : buttons)
+        button.back = kVbButtonFace;
+    if (i >= 0 && i < buttons.size())
+        buttons[i].back = kVbYellow;
+}
+
 void GridState::MakeZouButtons()
 {
-    const int W = weeks();
-    for (int k = 1; k < weekButtons.size(); ++k)
-        weekButtons[k].visible = false;
-    if (weekButtons.size() < W + 2)
-        weekButtons.resize(W + 2);
-    for (int k = 1; k <= W + 1; ++k) {
-        weekButtons[k].left = WeekButtonLeft(k);
-        weekButtons[k].caption = QString::number(k - 1) + QStringLiteral("周");
-        weekButtons[k].visible = true;
-    }
-    weekButtons[1].caption = QStringLiteral("全部");
+    MakeWeekButtons(weekButtons, weeks(), view.DispZou);
     for (int i = 0; i < kSettingsButton; ++i)
         modeButtons[i].caption = ModeCaption(isClassView(), i);
-    const int week = view.DispZou + 1;
-    if (week >= 0 && week < weekButtons.size())
-        weekButtons[week].back = kVbYellow;
     if (view.DispLR >= 0 && view.DispLR < kModeButtons)
         modeButtons[view.DispLR].back = kVbYellow;
 }
@@ -306,9 +323,7 @@ void GridState::clickModeButton(int i)
 {
     if (i < 0 || i >= kSettingsButton)
         return;
-    for (GridButton &button : modeButtons)
-        button.back = kVbButtonFace;
-    modeButtons[i].back = kVbYellow;
+    MarkClickedButton(modeButtons, i);
     view.DispLR = i;
     ReWrite();
 }
@@ -317,9 +332,7 @@ void GridState::clickWeekButton(int i)
 {
     if (i < 0 || i >= weekButtons.size())
         return;
-    for (GridButton &button : weekButtons)
-        button.back = kVbButtonFace;
-    weekButtons[i].back = kVbYellow;
+    MarkClickedButton(weekButtons, i);
     view.DispZou = i - 1;
     ReWrite();
 }

@@ -13,6 +13,13 @@
 
 namespace velmora {
 
+// The week buttons of the scrolling grids: 0 "展开" (every week side by side), 1 "全部" (all weeks
+// merged), then one per week of a cycle of `weeks`; buttons past the cycle are hidden, and the button
+// of the week scope DispZou turns yellow.
+void MakeWeekButtons(QList<GridButton> &buttons, int weeks, int DispZou);
+// A click on button i of a row: every button gets the button face, button i turns yellow.
+void MarkClickedButton(QList<GridButton> &buttons, int i);
+
 class GridState {
 public:
     GridState();

@@ -93,16 +93,20 @@ void GridSurface::mouseReleaseEvent(QMouseEvent *event)
     emit stateChanged();
 }
 
+void ShowCellToolTip(QWidget *widget, const QPoint &globalPos, const QString &tip)
+{
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, tip, widget);
+}
+
 bool GridSurface::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int cell = CellUnder(state_.sheet, twipsOf(help->pos()));
-        const QString tip = cell >= 0 ? state_.sheet.cells[cell].toolTip : QString();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this);
+        ShowCellToolTip(this, help->globalPos(), cell >= 0 ? state_.sheet.cells[cell].toolTip : QString());
         return true;
     }
     return QWidget::event(event);

@@ -11,6 +11,9 @@ namespace velmora {
 class GridState;
 class GridInteraction;
 
+// Shows a cell's tooltip for a tooltip event on widget, or hides the tooltip when tip is empty.
+void ShowCellToolTip(QWidget *widget, const QPoint &globalPos, const QString &tip);
+
 class GridSurface : public QWidget {
     Q_OBJECT
 public:

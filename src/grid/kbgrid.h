@@ -1,16 +1,10 @@
 #pragma once
 
+#include "grid/gridframe.h"
 #include "grid/gridinteraction.h"
 #include "grid/gridstate.h"
 
-#include <QList>
-#include <QWidget>
-
 #include <functional>
-
-class QLabel;
-class QPushButton;
-class QScrollBar;
 
 namespace velmora {
 
@@ -20,7 +14,7 @@ class JBLabel;
 // The interactive timetable of one class or one teacher: display-mode buttons and the title above
 // the table, the print and week buttons below it, scroll bars, and the course list of a class
 // view. Hosts set tea (below 0 for a class view) and ban and call ReWrite.
-class KBGrid : public QWidget {
+class KBGrid : public GridFrame {
     Q_OBJECT
 public:
     explicit KBGrid(QWidget *parent = nullptr);
@@ -72,26 +66,14 @@ signals:
     void titleClicked(int tea, int ban);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void layOutBars();
-    void syncButtons();
     void syncFloating(JBLabel *label, const FloatingLabel &state);
-    static void paintButton(QPushButton *button, quint32 back);
 
     GridState state_;
     GridInteraction interaction_;
     GridSurface *surface_ = nullptr;
-    QWidget *topBar_ = nullptr;
-    QWidget *bottomBar_ = nullptr;
-    QLabel *title_ = nullptr;
-    QList<QPushButton *> modeButtons_;
-    QList<QPushButton *> weekButtons_;
-    QPushButton *printButton_ = nullptr;
-    QScrollBar *hScroll_ = nullptr;
-    QScrollBar *vScroll_ = nullptr;
     JBLabel *labMove_ = nullptr;
     JBLabel *commandL_ = nullptr;
     PrintHandler print_;

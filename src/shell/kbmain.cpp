@@ -13,8 +13,12 @@
 #include "shell/programfolder.h"
 #include "shell/treedialogs.h"
 #include "views/bankb.h"
+#include "views/gpkb.h"
+#include "views/gpkbgrid.h"
 #include "views/kbts.h"
 #include "views/kbview.h"
+#include "views/ljkb.h"
+#include "views/ljkbgrid.h"
 #include "views/teakb.h"
 
 #include <QAction>
@@ -190,9 +194,13 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     logHandler_ = RecLog().addValueChangeHandler([this](int value) { RQv_ValueChange(value); });
     setView(ViewSlot::Ban, new BanKB);
     setView(ViewSlot::Tea, new TeaKB);
+    setView(ViewSlot::Lj, new LjKB);
+    setView(ViewSlot::Gp, new GPKB);
     // The teacher grid's 设置 shows the teacher dialog modal on its teacher; the class grid's waits
     // for the class dialog.
-    view(ViewSlot::Tea)->grid()->setSettingsHandler([](bool, int tea) { ShowSetTea(nullptr, tea, true); });
+    qobject_cast<KbView *>(view(ViewSlot::Tea))->grid()->setSettingsHandler([](bool, int tea) {
+        ShowSetTea(nullptr, tea, true);
+    });
     showLogo();
     updateCommandStates();
     setTreeHost(this);
@@ -406,9 +414,9 @@ QString KbMain::UserSetDat() const { return QDir(settingsFolder_).filePath(QStri
 
 // --- Views ---------------------------------------------------------------------------------------
 
-void KbMain::setView(ViewSlot slot, KbView *view)
+void KbMain::setView(ViewSlot slot, TimetableView *view)
 {
-    if (KbView *old = views_.value(slot, nullptr)) {
+    if (TimetableView *old = views_.value(slot, nullptr)) {
         picture1_->removeWidget(old);
         old->deleteLater();
     }
@@ -420,18 +428,38 @@ void KbMain::setView(ViewSlot slot, KbView *view)
     picture1_->addWidget(view);
     // The views' own design gives the grid only a sliver above the slot-detail panel; in the
     // maximised window the grid starts with room for a whole week.
-    view->splitter()->setControl1Size(kGridPaneTwips);
-    if (slot != ViewSlot::Gp)
-        connect(view, &KbView::KBmove, this, &KbMain::KBmove);
-    connect(view->panel(), &KBTS::showClassView, this,
-            [this](const QString &fullName) { showView(ViewSlot::Ban, QStringLiteral("Sba") + fullName); });
-    connect(view->panel(), &KBTS::showTeacherView, this,
-            [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
+    view->setGridPane(kGridPaneTwips);
+    connect(view, &TimetableView::KBmove, this, &KbMain::KBmove);
+    if (KBTS *panel = view->panel()) {
+        connect(panel, &KBTS::showClassView, this,
+                [this](const QString &fullName) { showView(ViewSlot::Ban, QStringLiteral("Sba") + fullName); });
+        connect(panel, &KBTS::showTeacherView, this,
+                [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
+    }
+    wireGridDialogs();
+}
+
+void KbMain::wireGridDialogs()
+{
+    auto opener = [this](TreeDialog dialog, auto nameOf) {
+        using Handler = std::function<void(int)>;
+        if (!hasTreeDialog(dialog))
+            return Handler();
+        return Handler([this, dialog, nameOf](int index) { openTreeDialog(dialog, index, nameOf(index)); });
+    };
+    if (auto *grades = qobject_cast<LjKB *>(view(ViewSlot::Lj)))
+        grades->grid()->setSettingsHandlers({}, opener(TreeDialog::SetLj, [](int lj) {
+            return Sys().LjList.value(lj).name;
+        }));
+    if (auto *groups = qobject_cast<GPKB *>(view(ViewSlot::Gp)))
+        groups->grid()->setSettingsHandlers(
+            opener(TreeDialog::SetGroup, [](int gp) { return Sys().GpList.value(gp).name; }),
+            opener(TreeDialog::SetClassRom, [](int room) { return Sys().ClassRomList.value(room).name; }));
 }
 
 void KbMain::showView(ViewSlot slot, const QString &key)
 {
-    KbView *v = view(slot);
+    TimetableView *v = view(slot);
     if (!v)
         return;
     CleaScr();
@@ -441,7 +469,7 @@ void KbMain::showView(ViewSlot slot, const QString &key)
     picture1_->setCurrentWidget(v);
 }
 
-KbView *KbMain::view(ViewSlot slot) const { return views_.value(slot, nullptr); }
+TimetableView *KbMain::view(ViewSlot slot) const { return views_.value(slot, nullptr); }
 
 QWidget *KbMain::shownPane() const
 {
@@ -458,7 +486,7 @@ void KbMain::Menu_R_KB_Click()
     CleaScr();
     RecLog().Clear();
     const QString prefix = SelKey.left(3);
-    KbView *v = nullptr;
+    TimetableView *v = nullptr;
     if (prefix == QLatin1String("Sba"))
         v = view(ViewSlot::Ban);
     else if (prefix == QLatin1String("Ste"))
@@ -481,7 +509,7 @@ void KbMain::Menu_R_KB_Click()
 void KbMain::redrawSelected()
 {
     const QString prefix = SelKey.left(3);
-    KbView *v = nullptr;
+    TimetableView *v = nullptr;
     if (prefix == QLatin1String("Sba"))
         v = view(ViewSlot::Ban);
     else if (prefix == QLatin1String("Ste"))
@@ -498,7 +526,7 @@ void KbMain::redrawSelected()
 // lessons, padlocks and remaining-lesson counts would otherwise be those from before the command.
 void KbMain::redrawShown()
 {
-    if (auto *v = qobject_cast<KbView *>(picture1_->currentWidget()))
+    if (auto *v = qobject_cast<TimetableView *>(picture1_->currentWidget()))
         v->ReWrite();
 }
 

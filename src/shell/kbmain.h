@@ -22,7 +22,7 @@ class QTreeWidgetItem;
 namespace velmora {
 
 class FileDialogs;
-class KbView;
+class TimetableView;
 class QorvinForm;
 class RunWindow;
 
@@ -74,10 +74,10 @@ public:
     // Commands that are not available stay disabled; during a scheduling run every command is.
     void setAvailable(QAction *action, bool available);
 
-    // The views of the right pane. The main window takes the view into its right pane; the class
-    // and teacher views are there from the start.
-    void setView(ViewSlot slot, KbView *view);
-    KbView *view(ViewSlot slot) const;
+    // The views of the right pane. The main window takes the view into its right pane; every view
+    // is there from the start.
+    void setView(ViewSlot slot, TimetableView *view);
+    TimetableView *view(ViewSlot slot) const;
     // Shows the timetable that a tree key names in its view, selecting its node, without emptying
     // the move log (the slot-detail panel's links).
     void showView(ViewSlot slot, const QString &key);
@@ -207,6 +207,8 @@ private:
     bool treeKeyEvent(QEvent *event);
     void SelectTeaByPy();
     void openTreeDialog(TreeDialog dialog, int index, const QString &name);
+    // The "设置" buttons of the grade and room / subject-group grids open the dialogs the program has.
+    void wireGridDialogs();
     void redrawSelected();
     void redrawShown();
     QString GetSwapInfo(int ban, int njs) const;
@@ -236,7 +238,7 @@ private:
     QList<QAction *> buttons_;
     QList<QAction *> fileActions_;
     QStringList fileCaptions_;
-    QHash<ViewSlot, KbView *> views_;
+    QHash<ViewSlot, TimetableView *> views_;
 
     QorvinRun qorvinRun_;
     NewWizard newWizard_;

@@ -6,7 +6,7 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "shell/treemenu.h"
-#include "views/kbview.h"
+#include "views/timetableview.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
@@ -38,6 +38,7 @@ void KbMain::setTreeDialog(TreeDialog dialog, TreeDialogOpener opener)
         treeDialogs_.insert(dialog, std::move(opener));
     else
         treeDialogs_.remove(dialog);
+    wireGridDialogs();
 }
 
 void KbMain::openTreeDialog(TreeDialog dialog, int index, const QString &name)
@@ -191,7 +192,7 @@ void KbMain::Menu_R_Set_Click()
 
 void KbMain::Menu_L_AllKB_Click()
 {
-    KbView *v = view(ViewSlot::Lj);
+    TimetableView *v = view(ViewSlot::Lj);
     if (!v)
         return;
     CleaScr();
@@ -254,7 +255,7 @@ void KbMain::TreeView1_KeyPress(QChar KeyAscii)
         // Enter does nothing.
         const QTreeWidgetItem *item = tree_->currentItem();
         const QString key = item ? item->data(0, Qt::UserRole).toString() : QString();
-        KbView *v = view(ViewSlot::Tea);
+        TimetableView *v = view(ViewSlot::Tea);
         if (!v || !key.startsWith(QLatin1String("Ste")))
             return;
         CleaScr();

@@ -4,6 +4,7 @@
 #include "grid/twips.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "views/showkb.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,7 +60,9 @@ KBTS::KBTS(QWidget *parent) : QWidget(parent)
     title_->setFont(songti(true, true));
     setColour(title_, Qt::blue);
     title_->setToolTip(QStringLiteral("可以在这里击左键或者右键"));
-    title_->setText(QStringLiteral("星期三第13节"));
+    // Until a class's slot is shown the title names none: the teacher and grade views leave their
+    // panel alone until a lesson is clicked, and a text naming a slot the timetable does not have
+    // would read as one. With no class named, the title's link does nothing.
     title_->installEventFilter(this);
 
     struct Head {
@@ -257,6 +260,19 @@ bool KBTS::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void AttachPanelPopUps(KBTS &panel)
+{
+    QObject::connect(&panel, &KBTS::popUpTeacher, &panel, [&panel](int tea) { ShowKB::Open(&panel, tea, 0); });
+    QObject::connect(&panel, &KBTS::popUpClass, &panel, [&panel](int ban) {
+        ShowKB *shared = ShowKB::Shared(panel.window());
+        shared->ban = ban;
+        shared->tea = -1;
+        shared->show();
+        shared->ReWrite();
+        shared->raise();
+    });
 }
 
 } // namespace velmora

@@ -66,4 +66,8 @@ private:
     QList<bool> teaLink_;
 };
 
+// Gives the panel its pop-up timetables: a new one from a teacher link, the shared one from the
+// class link.
+void AttachPanelPopUps(KBTS &panel);
+
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -109,4 +110,26 @@ TEST_F(GridWidget, ButtonsAndTitle)
     const QLabel *title = grid.findChild<QLabel *>(QStringLiteral("Label1"));
     EXPECT_GE(title->height(), title->sizeHint().height());
     EXPECT_LE(title->geometry().bottom(), title->parentWidget()->height() - 1);
+}
+
+// A redraw puts the drawing back at the left edge, and the horizontal scroll bar goes back with it,
+// so that the bars and the drawing never disagree; the vertical place stays (a class view's redraw
+// and a teacher view's alike).
+TEST_F(GridWidget, ARedrawTakesTheScrollBarsBackWithTheDrawing)
+{
+    grid.resize(300, 200);
+    grid.show();
+    for (int tea : {-1, 2}) {
+        SCOPED_TRACE(tea);
+        show(tea < 0 ? 0 : -1, tea);
+        ASSERT_TRUE(grid.hScroll()->isVisible());
+        ASSERT_TRUE(grid.vScroll()->isVisible());
+        grid.hScroll()->setValue(900);
+        grid.vScroll()->setValue(600);
+        EXPECT_EQ(grid.surface()->pos(), QPoint(-TwipsToPx(900), -TwipsToPx(600)));
+        button("ComZou_2")->click();
+        EXPECT_EQ(grid.hScroll()->value(), 0);
+        EXPECT_EQ(grid.vScroll()->value(), 600);
+        EXPECT_EQ(grid.surface()->pos(), QPoint(0, -TwipsToPx(600)));
+    }
 }

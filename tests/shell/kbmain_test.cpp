@@ -1,5 +1,6 @@
 #include "model/cellwrites.h"
 #include "model/reclog.h"
+#include "grid/resizer.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
@@ -103,7 +104,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
             disabled << QString::number(button);
     EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
-                                     "Menu_D_Ban", "Menu_D_System", "Menu_L_AllKB", "5", "8", "9", "10"}))
+                                     "Menu_D_Ban", "Menu_D_System", "5", "8", "9", "10"}))
         << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_D_Ban")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
@@ -191,6 +192,19 @@ TEST_F(MainWindowTest, ClickOnANodeShowsItsViewAndEmptiesTheLog)
     EXPECT_EQ(grade->rewrites, 1);
 }
 
+// Every view starts with room for a whole week above what goes with it, whatever its own design
+// height (the room and subject-group view's is shorter than that pane).
+TEST_F(MainWindowTest, EveryViewStartsWithTheSameGridPane)
+{
+    main->resize(1200, 900);
+    main->show();
+    for (ViewSlot slot : {ViewSlot::Ban, ViewSlot::Tea, ViewSlot::Lj, ViewSlot::Gp}) {
+        const TimetableView *v = main->view(slot);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->splitter()->Control1Size(), 6000) << v->metaObject()->className();
+    }
+}
+
 // The slot-detail panel's links open a class's or teacher's view and select its node; the move log
 // and the last clicked node stay.
 TEST_F(MainWindowTest, PanelLinksShowTheNamedViewAndKeepTheLog)
@@ -222,7 +236,7 @@ TEST_F(MainWindowTest, HoverInAViewShowsTheSwapHint)
 
 TEST_F(MainWindowTest, RightClickPicksTheNodeButKeepsTheView)
 {
-    KbView *ban = main->view(ViewSlot::Ban);
+    TimetableView *ban = main->view(ViewSlot::Ban);
     main->resize(900, 600);
     main->show();
     clickNode(*main, QStringLiteral("Sba一年级一班"));
@@ -234,7 +248,7 @@ TEST_F(MainWindowTest, RightClickPicksTheNodeButKeepsTheView)
 
 TEST_F(MainWindowTest, RebuildShowsTheLogo)
 {
-    KbView *ban = main->view(ViewSlot::Ban);
+    TimetableView *ban = main->view(ViewSlot::Ban);
     main->resize(900, 600);
     main->show();
     clickNode(*main, QStringLiteral("Sba一年级一班"));

@@ -173,7 +173,7 @@ public:
         QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(item).center());
     }
 
-    KbView *classView() const { return main->view(ViewSlot::Ban); }
+    KbView *classView() const { return qobject_cast<KbView *>(main->view(ViewSlot::Ban)); }
     KBGrid *grid() const { return classView()->grid(); }
     const CellLabel &label(int s) const { return grid()->state().sheet.cells[s]; }
     // The centre of the cell label of slot s on the grid's drawing surface, in pixels.
@@ -539,7 +539,7 @@ TEST_F(MainRoad, UndoAndRedoRedrawTheViewOnScreen)
     KBTS *panel = classView()->panel();
     ASSERT_EQ(panel->row(0).tea->text(), teacher);
     QTest::mouseClick(panel->row(0).tea, Qt::LeftButton);
-    KbView *teacherView = main->view(ViewSlot::Tea);
+    auto *teacherView = qobject_cast<KbView *>(main->view(ViewSlot::Tea));
     ASSERT_EQ(main->shownPane(), teacherView);
     EXPECT_EQ(main->SelKey, QStringLiteral("Sba一年级一班")) << "the link does not pick a node";
 

@@ -9,7 +9,11 @@
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "pickers/setkcts.h"
+#include "views/gpkb.h"
+#include "views/gpkbgrid.h"
 #include "views/kbview.h"
+#include "views/ljkb.h"
+#include "views/ljkbgrid.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
 
@@ -133,7 +137,7 @@ TEST_F(MainWindowTest, TheTreeMenuShowsTheNodesEntity)
 TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
 {
     main->showView(ViewSlot::Tea, QStringLiteral("SteFesko"));
-    KBGrid *grid = main->view(ViewSlot::Tea)->grid();
+    KBGrid *grid = qobject_cast<KbView *>(main->view(ViewSlot::Tea))->grid();
     int shown = -1;
     test::WhenModal<SetTea>([&](SetTea &d) {
         shown = d.tea;
@@ -146,7 +150,35 @@ TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
 
     main->showView(ViewSlot::Ban, QStringLiteral("Sba一年级一班"));
     test::NoModal none;
-    main->view(ViewSlot::Ban)->grid()->clickModeButton(5);
+    qobject_cast<KbView *>(main->view(ViewSlot::Ban))->grid()->clickModeButton(5);
+}
+
+// The grade timetable's 设置 shows the grade dialog on its grade, the room and subject timetables'
+// the room's or the subject's dialog, each without blocking; the whole school's waits for the system
+// settings.
+TEST_F(MainWindowTest, TheGradeAndRoomGridsSettingsButtonsOpenTheirDialogs)
+{
+    test::NoModal none;
+    main->showView(ViewSlot::Lj, QStringLiteral("Mlj一年级"));
+    auto *grades = qobject_cast<LjKB *>(main->view(ViewSlot::Lj));
+    grades->grid()->modeButton(5)->click();
+    EXPECT_EQ(shownName<SetLj>(), QStringLiteral("一年级"));
+    main->showView(ViewSlot::Lj, QString());
+    EXPECT_FALSE(grades->grid()->modeButton(5)->isEnabled());
+
+    auto *rooms = qobject_cast<GPKB *>(main->view(ViewSlot::Gp));
+    const struct {
+        const char *key;
+        std::function<QString()> shown;
+    } cases[] = {
+        {"Sjs微机室", shownName<SetClassRom>},
+        {"Sgp音乐", shownName<SetGroup>},
+    };
+    for (const auto &c : cases) {
+        main->showView(ViewSlot::Gp, QString::fromUtf8(c.key));
+        rooms->grid()->modeButton(5)->click();
+        EXPECT_EQ(c.shown(), QString::fromUtf8(c.key).mid(3)) << c.key;
+    }
 }
 
 } // namespace

@@ -80,16 +80,16 @@ TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
         const char *key;
         QStringList shown;
     };
-    // As the program is today: no class properties, no grade or room/group view.
+    // As the program is today: no class properties; every kind of timetable has its view.
     const Case cases[] = {
         {"Mte", {"新建教师"}},
         {"SteWemba", {"课表", "删除", "设置教师属性"}},
-        {"Mlj一年级", {"课表(off)", "新建班", "删除", "清空课表", "设置年级属性"}},
+        {"Mlj一年级", {"课表", "新建班", "删除", "清空课表", "设置年级属性"}},
         {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性(off)"}},
         {"Mgp", {"增加科目/组"}},
         {"Mjs", {"新建教室"}},
-        {"Sjs微机室", {"课表(off)", "删除", "设置教室属性"}},
-        {"Sgp数学", {"课表(off)", "删除", "设置科目/组的属性"}},
+        {"Sjs微机室", {"课表", "删除", "设置教室属性"}},
+        {"Sgp数学", {"课表", "删除", "设置科目/组的属性"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(popUp(QString::fromUtf8(c.key)), c.shown) << c.key;
@@ -290,6 +290,8 @@ TEST_F(TreeCommands, ViewMenuFindsTeachersAndClassesByWhatIsTyped)
 TEST_F(TreeCommands, WholeSchoolNeedsTheGradeView)
 {
     QAction *all = main->command(QStringLiteral("Menu_L_AllKB"));
+    EXPECT_TRUE(all->isEnabled());
+    main->setView(ViewSlot::Lj, nullptr);
     EXPECT_FALSE(all->isEnabled());
     auto *grade = new RecordingView;
     grade->czStr = QStringLiteral("Mlj一年级");

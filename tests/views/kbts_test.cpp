@@ -63,7 +63,12 @@ public:
 
 TEST_F(SlotPanel, OneRowPerWeek)
 {
-    EXPECT_EQ(panel.title()->text(), QStringLiteral("星期三第13节"));
+    // Until a class's slot is shown (a teacher's free slot shows none) the title names no slot.
+    EXPECT_EQ(panel.title()->text(), QString());
+    panel.setBan(-1);
+    panel.ReWrite();
+    EXPECT_EQ(panel.title()->text(), QString());
+    panel.setBan(0);
     panel.setNjs(kMon1);
     EXPECT_EQ(panel.title()->text(), QStringLiteral("一年级一班 星期一 第一节"));
     ASSERT_EQ(panel.rowCount(), 2);
@@ -151,7 +156,9 @@ TEST_F(SlotPanel, Links)
     QSignalSpy teacherPopUps(&panel, &KBTS::popUpTeacher);
 
     QTest::mouseClick(panel.title(), Qt::LeftButton);
+    QTest::mouseClick(panel.title(), Qt::RightButton);
     EXPECT_EQ(classViews.count(), 0) << "before the first redraw the title names no class";
+    EXPECT_EQ(classPopUps.count(), 0);
 
     panel.setNjs(kMon1);
     QTest::mouseClick(panel.title(), Qt::LeftButton);
