@@ -19,8 +19,9 @@ inline void PlaceTwips(QWidget *w, int left, int top, int width, int height)
 // is width x height twips. With an owner it has no taskbar entry of its own and opens centred on it.
 inline void SetFixedDialogFrame(QWidget *dialog, int width, int height)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
+    // Without CustomizeWindowHint the window system's default buttons stay.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
+                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setFixedSize(TwipsToPx(width), TwipsToPx(height));
 }
 

@@ -63,6 +63,7 @@ void ReSetSystem()
     s.KeJsCount = 0;
     s.ZouCount = 1;
     s.FirstXq = 1;
+    ++s.generation;
 
     QvRecClass &log = RecLog();
     log.Clear();

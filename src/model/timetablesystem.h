@@ -78,6 +78,10 @@ struct TimetableSystem {
     qint16 CurNjs = 0;
     qint16 BanClip = 0;
     QString CurFile;
+    // Counts the times the whole system was replaced (a reset, a file opened). A window that keeps
+    // settings of its own compares it before writing them back, so that settings taken from one
+    // system never land in another.
+    quint32 generation = 0;
 
     // The move log; created by the first reset (or the first RecLog() call) and kept after.
     std::unique_ptr<QvRecClass> recLog;

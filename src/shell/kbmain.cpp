@@ -296,7 +296,7 @@ void KbMain::createMenus()
     connectTo(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")), &KbMain::Menu_D_Js_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")), &KbMain::Menu_D_Km_Click);
     data->addSeparator();
-    unavailable(addCommand(data, QStringLiteral("Menu_D_System"), QStringLiteral("系统设置")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_System"), QStringLiteral("系统设置")), &KbMain::Menu_D_System_Click);
 
     QMenu *look = bar->addMenu(QStringLiteral("查看(&V)"));
     look->setObjectName(QStringLiteral("Menu_Look"));
@@ -358,9 +358,8 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The class dialog and the settings are not part of the program yet, nor is the scheduling run
-    // until it is set.
-    for (int number : {5, 8, 12})
+    // The class dialog is not part of the program yet, nor is the scheduling run until it is set.
+    for (int number : {5, 12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -447,10 +446,10 @@ void KbMain::wireGridDialogs()
             return Handler();
         return Handler([this, dialog, nameOf](int index) { openTreeDialog(dialog, index, nameOf(index)); });
     };
+    // The whole school's 设置 shows the system settings; a grade's, the grade dialog.
     if (auto *grades = qobject_cast<LjKB *>(view(ViewSlot::Lj)))
-        grades->grid()->setSettingsHandlers({}, opener(TreeDialog::SetLj, [](int lj) {
-            return Sys().LjList.value(lj).name;
-        }));
+        grades->grid()->setSettingsHandlers([this](int) { Menu_D_System_Click(); },
+                                            opener(TreeDialog::SetLj, [](int lj) { return Sys().LjList.value(lj).name; }));
     if (auto *groups = qobject_cast<GPKB *>(view(ViewSlot::Gp)))
         groups->grid()->setSettingsHandlers(
             opener(TreeDialog::SetGroup, [](int gp) { return Sys().GpList.value(gp).name; }),
@@ -640,11 +639,17 @@ void KbMain::rebuild()
     addNode(QString(), QStringLiteral("Mgp"), QStringLiteral("教学组"), 5, 5);
     for (const SubjectGroup &g : s.GpList)
         Treeview1Add(g.name, QStringLiteral("Sgp"), QStringLiteral("Mgp"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral("--[") + s.SchoolName + QStringLiteral("--") + s.KbName
-                   + QStringLiteral("]"));
+    updateCaption();
     CleaScr();
     tree_->repaint();
     showLogo();
+}
+
+void KbMain::updateCaption()
+{
+    const TimetableSystem &s = Sys();
+    setWindowTitle(ApplicationTitle() + QStringLiteral("--[") + s.SchoolName + QStringLiteral("--") + s.KbName
+                   + QStringLiteral("]"));
 }
 
 bool KbMain::eventFilter(QObject *watched, QEvent *event)
@@ -698,6 +703,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
     case 4: Menu_D_Lj_Click(); break;
     case 6: Menu_D_Km_Click(); break;
     case 7: Menu_D_Js_Click(); break;
+    case 8: Menu_D_System_Click(); break;
     case 9:
         RecLog().MovePre(0);
         redrawSelected();

@@ -25,6 +25,7 @@ class FileDialogs;
 class TimetableView;
 class QorvinForm;
 class RunWindow;
+class SystemSet;
 
 // The views of the right pane, one per kind of tree key.
 enum class ViewSlot {
@@ -174,6 +175,10 @@ public:
     void Menu_E_ClearTS_Click();
     void Menu_E_RestTgp_Click();
 
+    // Data menu. The system settings dialog, shown without blocking; one at a time.
+    void Menu_D_System_Click();
+    SystemSet *systemSet() const;
+
     // Help menu.
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();
@@ -211,6 +216,7 @@ private:
     void wireGridDialogs();
     void redrawSelected();
     void redrawShown();
+    void updateCaption();
     QString GetSwapInfo(int ban, int njs) const;
     void qorvin();
     FileDialogs &dialogs();
@@ -247,6 +253,7 @@ private:
     QString programFolder_;
     QString settingsFolder_;
     QPointer<QorvinForm> qorvinForm_;
+    QPointer<SystemSet> systemSet_;
     QList<QPointer<QWidget>> disabledWindows_;
     bool running_ = false;
     bool undoAllowed_ = false;

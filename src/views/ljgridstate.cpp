@@ -111,13 +111,10 @@ void LjGridState::ReWrite()
         title = s.SchoolName + QStringLiteral("的总课表");
     else
         title = s.LjList[lj].name + QStringLiteral("的课表");
-    ColBan = LjColumnClasses(wholeSchool() ? -1 : lj);
     LayOutLjGrid(CurrentLjShape(wholeSchool(), width, height), sheet);
     if (DispLR >= 0 && DispLR < kSettingsButton)
         modeButtons[DispLR].back = kVbYellow;
     weekButtons[DispZou].back = kVbYellow;
-    scrollMax = LjScrollMax(positions(), sheet.ColX.size());
-    StartL = std::clamp(StartL, 0, scrollMax);
     FillCells();
 }
 
@@ -126,6 +123,11 @@ void LjGridState::FillCells()
     if (sheet.rowLines.size() < 4)
         return; // not laid out yet
     const TimetableSystem &s = Sys();
+    // Every fill reads the classes afresh: a class deleted since the last rebuild (the grade dialog
+    // opened from this grid deletes grades without blocking it) must take no column.
+    ColBan = LjColumnClasses(wholeSchool() ? -1 : lj);
+    scrollMax = LjScrollMax(positions(), sheet.ColX.size());
+    StartL = std::clamp(StartL, 0, scrollMax);
     const int n = ColBan.size();
     const int P = periods();
     const int W = weeks();

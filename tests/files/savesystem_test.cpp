@@ -91,3 +91,27 @@ TEST(SaveSystem, ASaveReplacesTheOldFileWhole)
     ASSERT_TRUE(SaveSystem(name));
     EXPECT_EQ(FirstDifference(ReadBytes(name), XmlFileText()), QString());
 }
+
+// Windows that keep settings of their own compare the generation before writing them back.
+TEST(OpenSystem, AFileReadMakesANewGenerationARefusalDoesNot)
+{
+    LoadTinySystem();
+    TempFolder folder;
+    const QString xml = folder.path(QStringLiteral("a.xml"));
+    const QString vtx = folder.path(QStringLiteral("a.vtx"));
+    ASSERT_TRUE(SaveSystem(xml));
+    ASSERT_TRUE(SaveSystem(vtx));
+    WriteBytes(folder.path(QStringLiteral("bad.xml")), "<not-a-timetable/>");
+
+    quint32 generation = Sys().generation;
+    for (const QString &name : {xml, vtx}) {
+        ASSERT_EQ(OpenSystem(name), OpenResult::Opened);
+        EXPECT_EQ(Sys().generation, ++generation);
+    }
+    for (const char *file : {"bad.xml", "missing.xml", "missing.vtx"}) {
+        EXPECT_NE(OpenSystem(folder.path(QString::fromUtf8(file))), OpenResult::Opened) << file;
+        EXPECT_EQ(Sys().generation, generation) << file;
+    }
+    ReSetSystem();
+    EXPECT_EQ(Sys().generation, generation + 1);
+}

@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
             disabled << QString::number(button);
     EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
-                                     "Menu_D_Ban", "Menu_D_System", "5", "8", "9", "10"}))
+                                     "Menu_D_Ban", "5", "9", "10"}))
         << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_D_Ban")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());

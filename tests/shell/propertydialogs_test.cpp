@@ -4,6 +4,7 @@
 #include "dialogs/setgroup.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
+#include "dialogs/systemset.h"
 #include "grid/kbgrid.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
@@ -154,8 +155,8 @@ TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
 }
 
 // The grade timetable's 设置 shows the grade dialog on its grade, the room and subject timetables'
-// the room's or the subject's dialog, each without blocking; the whole school's waits for the system
-// settings.
+// the room's or the subject's dialog, and the whole school's the system settings, each without
+// blocking.
 TEST_F(MainWindowTest, TheGradeAndRoomGridsSettingsButtonsOpenTheirDialogs)
 {
     test::NoModal none;
@@ -164,7 +165,10 @@ TEST_F(MainWindowTest, TheGradeAndRoomGridsSettingsButtonsOpenTheirDialogs)
     grades->grid()->modeButton(5)->click();
     EXPECT_EQ(shownName<SetLj>(), QStringLiteral("一年级"));
     main->showView(ViewSlot::Lj, QString());
-    EXPECT_FALSE(grades->grid()->modeButton(5)->isEnabled());
+    grades->grid()->modeButton(5)->click();
+    ASSERT_NE(main->systemSet(), nullptr);
+    EXPECT_TRUE(main->systemSet()->isVisible());
+    EXPECT_FALSE(main->systemSet()->isModal());
 
     auto *rooms = qobject_cast<GPKB *>(main->view(ViewSlot::Gp));
     const struct {

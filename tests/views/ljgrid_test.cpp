@@ -171,6 +171,24 @@ TEST_F(GradeGrid, ScrollRangeCoversTheSchoolDaysExactly)
     }
 }
 
+// The grade dialog that the grid opens without blocking can delete a grade with its classes while
+// the grid stands: the next scroll or button reads the classes afresh and shows no deleted class.
+TEST_F(GradeGrid, AFillAfterClassesWereDeletedShowsOnlyTheClassesLeft)
+{
+    show(-1, 6);
+    grid.scrollTo(grid.scrollMax);
+    ASSERT_EQ(grid.StartL, 20 - 6);
+    DelLj(QStringLiteral("一年级"));
+    ASSERT_EQ(Sys().BanList.size(), 1);
+    grid.clickWeekButton(1);
+    EXPECT_EQ(grid.scrollMax, 0) << "five columns of 二年级一班 fit";
+    EXPECT_EQ(grid.StartL, 0);
+    EXPECT_EQ(shownClasses(), QStringList({"一班", "一班", "一班", "一班", "一班"}));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(cell(k, 1).ban, 0);
+    EXPECT_FALSE(cell(5, 1).visible);
+}
+
 TEST_F(GradeGrid, ScrollingIntoADayShowsNoWeekdayOverItsFirstColumn)
 {
     show(-1, 6);
