@@ -504,8 +504,10 @@ OpenResult OpenKbXls(const QString &FileName)
     bringIntoLine();
 
     WriteTreeview1();
-    // Entries of the move log name classes and slots of the system that was open before.
+    // Entries of the move log and the class copied in the class dialog name classes (and slots) of
+    // the system that was open before.
     RecLog().Clear();
+    Sys().BanClip = -1;
     progress().setText(QStringLiteral("打开完毕！"));
     Sys().CurFile = FileName;
     CheckMenuFile(Sys().CurFile);

@@ -1,6 +1,7 @@
 #include "shell/kbmain.h"
 
 #include "dialogs/propertydialogs.h"
+#include "dialogs/setban.h"
 #include "engine/qorvin.h"
 #include "model/reclog.h"
 #include "pickers/setkcts.h"
@@ -196,8 +197,14 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setView(ViewSlot::Tea, new TeaKB);
     setView(ViewSlot::Lj, new LjKB);
     setView(ViewSlot::Gp, new GPKB);
-    // The teacher grid's 设置 shows the teacher dialog modal on its teacher; the class grid's waits
-    // for the class dialog.
+    // The grids' 设置 show the class or teacher dialog modal, without an owner, on the grid's class
+    // or teacher.
+    qobject_cast<KbView *>(view(ViewSlot::Ban))->grid()->setSettingsHandler([](bool, int ban) {
+        if (ban < 0)
+            return;
+        SetBan::ban = static_cast<qint16>(ban);
+        SetBan::showModal();
+    });
     qobject_cast<KbView *>(view(ViewSlot::Tea))->grid()->setSettingsHandler([](bool, int tea) {
         ShowSetTea(nullptr, tea, true);
     });
@@ -291,7 +298,7 @@ void KbMain::createMenus()
     QMenu *data = bar->addMenu(QStringLiteral("数据(&D)"));
     data->setObjectName(QStringLiteral("Menu_Data"));
     connectTo(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")), &KbMain::Menu_D_Lj_Click);
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")), &KbMain::Menu_D_Ban_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")), &KbMain::Menu_D_Tea_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")), &KbMain::Menu_D_Js_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")), &KbMain::Menu_D_Km_Click);
@@ -358,8 +365,8 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The class dialog is not part of the program yet, nor is the scheduling run until it is set.
-    for (int number : {5, 12})
+    // The scheduling run is not part of the toolbar until it is set.
+    for (int number : {12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -701,6 +708,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
     case 2: Menu_F_Save_Click(); break;
     case 3: Menu_D_Tea_Click(); break;
     case 4: Menu_D_Lj_Click(); break;
+    case 5: Menu_D_Ban_Click(); break;
     case 6: Menu_D_Km_Click(); break;
     case 7: Menu_D_Js_Click(); break;
     case 8: Menu_D_System_Click(); break;
@@ -721,6 +729,9 @@ void KbMain::Toolbar1_ButtonClick(int button)
 // --- Data menu ------------------------------------------------------------------------------------
 
 void KbMain::Menu_D_Lj_Click() { ShowSetLj(this, kShowLast, false); }
+
+// The class of the dialog's last use.
+void KbMain::Menu_D_Ban_Click() { SetBan::showModeless(this); }
 
 void KbMain::Menu_D_Tea_Click() { ShowSetTea(this, kShowLast, false); }
 

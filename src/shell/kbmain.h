@@ -183,9 +183,10 @@ public:
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();
 
-    // Data menu: the grade, teacher, room and subject / group dialogs, modeless, each on the entity
-    // it showed last.
+    // Data menu: the grade, class, teacher, room and subject / group dialogs, modeless, each on the
+    // entity it showed last.
     void Menu_D_Lj_Click();
+    void Menu_D_Ban_Click();
     void Menu_D_Tea_Click();
     void Menu_D_Js_Click();
     void Menu_D_Km_Click();

@@ -104,10 +104,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
             disabled << QString::number(button);
     EXPECT_EQ(disabled, QStringList({"Menu_F_New", "Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
                                      "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
-                                     "Menu_D_Ban", "5", "9", "10"}))
+                                     "9", "10"}))
         << "undo and redo wait for the move log";
-    main->setAvailable(main->command(QStringLiteral("Menu_D_Ban")), true);
-    EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
+    main->setAvailable(main->command(QStringLiteral("Menu_F_New")), true);
+    EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
 }
 
 TEST_F(MainWindowTest, TreeShowsTheSampleSystemCollapsedAndRebuildsInListOrder)
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, ARunBlocksEveryOtherCommandUntilItEnds)
     EXPECT_TRUE(other->isEnabled());
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_Open"))->isEnabled());
     EXPECT_TRUE(main->toolbarButton(12)->isEnabled());
-    EXPECT_FALSE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
+    EXPECT_FALSE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
     EXPECT_FALSE(main->running());
 }
 

@@ -133,8 +133,7 @@ TEST_F(MainWindowTest, TheTreeMenuShowsTheNodesEntity)
     }
 }
 
-// A teacher's timetable opens the teacher dialog modal on its teacher from its 设置 button; the
-// class timetable's button waits for the class dialog.
+// A teacher's timetable opens the teacher dialog modal on its teacher from its 设置 button.
 TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
 {
     main->showView(ViewSlot::Tea, QStringLiteral("SteFesko"));
@@ -148,10 +147,6 @@ TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
     grid->clickModeButton(5);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(Sys().TeaList[2].gps, QStringLiteral("音乐组"));
-
-    main->showView(ViewSlot::Ban, QStringLiteral("Sba一年级一班"));
-    test::NoModal none;
-    qobject_cast<KbView *>(main->view(ViewSlot::Ban))->grid()->clickModeButton(5);
 }
 
 // The grade timetable's 设置 shows the grade dialog on its grade, the room and subject timetables'
