@@ -4,6 +4,7 @@
 #include "dialogs/setban.h"
 #include "engine/qorvin.h"
 #include "model/reclog.h"
+#include "pickers/setkcts.h"
 #include "files/checkmenufile.h"
 #include "grid/kbgrid.h"
 #include "grid/resizer.h"
@@ -369,9 +370,8 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The merged-class editor is not part of the program yet, nor is the scheduling run until it is
-    // set.
-    for (int number : {11, 12})
+    // The scheduling run is not part of the toolbar until it is set.
+    for (int number : {12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -732,6 +732,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
         RecLog().MoveNext(0);
         redrawSelected();
         break;
+    case 11: showMergedLessons(); break;
     case 12: qorvin(); break;
     default: break;
     }
@@ -749,6 +750,13 @@ void KbMain::Menu_D_Tea_Click() { ShowSetTea(this, kShowLast, false); }
 void KbMain::Menu_D_Js_Click() { ShowSetClassRom(this, kShowLast, false); }
 
 void KbMain::Menu_D_Km_Click() { ShowSetGroup(this, kShowLast, false); }
+
+// The merged-class editor, without blocking; the timetable shown follows every store.
+void KbMain::showMergedLessons()
+{
+    SetKCts *editor = SetKCts::showModeless(this);
+    connect(editor, &SetKCts::applied, this, &KbMain::redrawSelected, Qt::UniqueConnection);
+}
 
 // While a run lets the event loop run, nothing but its own window may act: every command of this
 // window, the tree and the views, and every other window of the program are disabled, and the

@@ -201,6 +201,7 @@ public:
     void Menu_D_Tea_Click();
     void Menu_D_Js_Click();
     void Menu_D_Km_Click();
+    void showMergedLessons();
 
     // Toolbar and move log.
     void Toolbar1_ButtonClick(int button);

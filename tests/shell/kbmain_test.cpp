@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     for (int button = 1; button <= 12; ++button)
         if (!main->toolbarButton(button)->isEnabled())
             disabled << QString::number(button);
-    EXPECT_EQ(disabled, QStringList({"Menu_F_New", "9", "10", "11"}))
+    EXPECT_EQ(disabled, QStringList({"Menu_F_New", "9", "10"}))
         << "undo and redo wait for the move log";
     main->setAvailable(main->command(QStringLiteral("Menu_F_New")), true);
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());

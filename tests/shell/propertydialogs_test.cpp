@@ -9,6 +9,7 @@
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
+#include "pickers/setkcts.h"
 #include "views/gpkb.h"
 #include "views/gpkbgrid.h"
 #include "views/kbview.h"
@@ -180,3 +181,18 @@ TEST_F(MainWindowTest, TheGradeAndRoomGridsSettingsButtonsOpenTheirDialogs)
 }
 
 } // namespace
+
+// The toolbar's 合班课 shows the one merged-class editor without blocking, owned by the main window.
+TEST_F(MainWindowTest, TheToolbarOpensTheMergedClassEditorOnce)
+{
+    SetKCts::T = 0;
+    main->toolbarButton(11)->trigger();
+    SetKCts *editor = shownDialog<SetKCts>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), main.get());
+    EXPECT_FALSE(editor->isModal());
+    main->toolbarButton(11)->trigger();
+    EXPECT_EQ(shownDialog<SetKCts>(), editor) << "a second request brings the open editor to the front";
+    editor->cancelButton()->click();
+    QApplication::processEvents();
+}
