@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build pkg-config g++
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n
-  libpugixml-dev libxlsxwriter-dev libminizip-dev zlib1g-dev libfreexl-dev
+  libpugixml-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
   fonts-noto-cjk xvfb xauth python3-openpyxl
 )
 if [ "${1:-}" = fuzz ]; then

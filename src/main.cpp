@@ -1,5 +1,7 @@
 #include "platform/services.h"
+#include "platform/widgets/desktopopener.h"
 #include "platform/widgets/fileoption.h"
+#include "platform/widgets/printkbform.h"
 #include "platform/widgets/widgeteventpump.h"
 #include "platform/widgets/widgetprompter.h"
 #include "shell/application.h"
@@ -22,13 +24,20 @@ int main(int argc, char **argv)
     velmora::setPrompter(&prompter);
     velmora::setEventPump(&pump);
     velmora::setProgressSink(&fileProgress);
+    velmora::PrintProgress printProgress;
+    velmora::DesktopOpener opener;
+    velmora::setPrintProgressSink(&printProgress);
+    velmora::setDocumentOpener(&opener);
     int rc = 0;
     {
         velmora::KbMain main;
         fileProgress.setOwner(&main);
+        printProgress.setOwner(&main);
         velmora::Main(main);
         rc = app.exec();
     }
+    velmora::setDocumentOpener(nullptr);
+    velmora::setPrintProgressSink(nullptr);
     velmora::setProgressSink(nullptr);
     velmora::setEventPump(nullptr);
     velmora::setPrompter(nullptr);

@@ -3,21 +3,22 @@
 #include "platform/runwindow.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace velmora::bench {
 
-// A run window without a screen: keeps the last step text, the last log line and the result, and
-// is never closed.
+// A run window without a screen: keeps the step text, every log line and the result, and is never
+// closed.
 class HeadlessRunWindow final : public RunWindow {
 public:
     QString step;
-    QString lastLogLine;
+    QStringList log;
     QString result;
 
     void announce(const QString &text) override
     {
         step = text;
-        lastLogLine = text;
+        log << text;
     }
     void showStep(const QString &text) override { step = text; }
     void setResultText(const QString &text) override { result = text; }

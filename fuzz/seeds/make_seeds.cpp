@@ -4,6 +4,7 @@
 
 #include "support/fuzzsupport.h"
 
+#include "files/configworkbook.h"
 #include "files/kbcelltext.h"
 #include "files/kbxlsfile.h"
 #include "files/listcodecs.h"
@@ -13,6 +14,7 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/sheet/workbookwriter.h"
+#include "support/xlsbytes.h"
 
 #include <pugixml.hpp>
 
@@ -145,7 +147,30 @@ void SheetSeeds(const QString &testData)
               {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels},
               {QStringLiteral("xl/worksheets/sheet1.xml"), tiny}}));
 
+    // Legacy .xls files: as another spreadsheet program converted them (logical values kept as
+    // formulas), as xlwt wrote them (logical cells), and by hand with the records that those
+    // leave out: texts of their own, a formula's text result carried on in a second record, errors.
     Save(QStringLiteral("xls"), QStringLiteral("legacy.xls"), ReadAll(testData + QStringLiteral("/sheets/legacy.xls")));
+    Save(QStringLiteral("xls"), QStringLiteral("filledsample.xls"), ReadAll(testData + QStringLiteral("/files/filledsample.xls")));
+    Save(QStringLiteral("xls"), QStringLiteral("filledsample-xlwt.xls"),
+         ReadAll(testData + QStringLiteral("/files/filledsample-xlwt.xls")));
+    using namespace bench;
+    const QByteArray textResult = QByteArray(8, '\0').replace(6, 2, "\xFF\xFF");
+    const QByteArray records =
+        BiffRecord(0x0204, CellHead(0, 0) + BiffString(QStringLiteral("课表")))
+        + BiffRecord(0x00D6, CellHead(0, 1) + BiffString(QStringLiteral("rich")) + Le16(1) + Le32(0))
+        + BiffRecord(0x0006, CellHead(1, 0) + textResult + Le16(0) + Le32(0) + Le16(0))
+        + BiffRecord(0x0207, Le16(4) + '\0' + "ab") + BiffRecord(0x003C, QByteArray("\x01", 1) + Le16(0x4E00) + Le16(0x4E8C))
+        + BiffRecord(0x0205, CellHead(1, 1) + QByteArray("\x07\x01", 2))
+        + BiffRecord(0x00BD, Le16(2) + Le16(0) + Le16(15) + Le32(6) + Le16(15) + Le32(0x40040000) + Le16(1))
+        + BiffRecord(0x0203, CellHead(3, 0) + LeDouble(0.1));
+    Save(QStringLiteral("xls"), QStringLiteral("hand-made.xls"),
+         CompoundFile({{QStringLiteral("Workbook"), WorkbookStream({{QStringLiteral("系统设置"), records}}, {QStringLiteral("V2.0")})}}));
+    // Refused before any cell: a workbook of Excel 95, and one protected by a password.
+    Save(QStringLiteral("xls"), QStringLiteral("excel95.xls"),
+         CompoundFile({{QStringLiteral("Book"), BiffRecord(0x0809, Le16(0x0500) + Le16(0x0005) + QByteArray(4, '\0'))}}));
+    Save(QStringLiteral("xls"), QStringLiteral("password.xls"),
+         CompoundFile({{QStringLiteral("Workbook"), WorkbookStream({{QStringLiteral("S"), {}}}, {}, BiffRecord(0x002F, Le16(0)))}}));
 }
 
 // The sample system as the program writes it, and files that the reader must refuse or bring
@@ -274,6 +299,31 @@ void WorkbookSeeds()
     });
 }
 
+// Configuration workbooks: the sample's export, and one whose task rows name a grade without
+// "级", a class without subjects, a teacher alone and hours with fractions.
+void ConfigWorkbookSeeds()
+{
+    fuzz::StartInput();
+    auto save = [](const char *name, const Workbook &book) {
+        const QString file = scratch->filePath(QString::fromLatin1(name) + QStringLiteral(".xlsx"));
+        if (!WriteWorkbook(book, file))
+            fuzz::Fail("the workbook writer failed", file);
+        // A seed that the import refused would leave the fuzzer at the door.
+        if (InPutSet(file) != OpenResult::Opened)
+            fuzz::Fail("a seed configuration workbook does not import", file);
+        Save(QStringLiteral("config_workbook"), QString::fromLatin1(name), fuzz::PackageInput(file));
+    };
+    save("sample", KbSetBook());
+    fuzz::StartInput();
+    Workbook book = KbSetBook();
+    book.sheet(kbset::kTaskSheet)->setBlock(11, 1, QList<QList<CellValue>>{
+        {"Odrin", "二年", "一班", "数学", "实验室", 2.5, 1},
+        {QString(), "一年级", "三班"},
+        {"Ilse"},
+    });
+    save("edge-rows", book);
+}
+
 // Recent-file lists as the program writes them, and as older programs and hands left them.
 void RecentFileSeeds()
 {
@@ -304,6 +354,7 @@ int main(int argc, char **argv)
     XmlSeeds();
     CodecSeeds();
     WorkbookSeeds();
+    ConfigWorkbookSeeds();
     RecentFileSeeds();
     return 0;
 }

@@ -12,11 +12,6 @@
 
 namespace velmora {
 
-void PlaceTwips(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
-}
-
 QLabel *TwipsLabel(const QString &text, QWidget *parent, int left, int top, int width, int height)
 {
     auto *label = new QLabel(text, parent);

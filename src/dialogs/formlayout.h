@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/twips.h"
+#include "dialogs/dialogframe.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +17,6 @@ class QWidget;
 
 namespace velmora {
 
-void PlaceTwips(QWidget *w, int left, int top, int width, int height);
 QLabel *TwipsLabel(const QString &text, QWidget *parent, int left, int top, int width, int height = 300);
 // A sunken horizontal line.
 QFrame *TwipsSeparator(QWidget *parent, int left, int top, int width);

@@ -32,6 +32,8 @@ NewBan::NewBan(QWidget *owner) : QDialog(owner)
 
     connect(createButton_, &QPushButton::clicked, this, &NewBan::create);
     connect(nameBox_, &QLineEdit::returnPressed, this, &NewBan::create);
+    // The names are what the user came to type.
+    nameBox_->setFocus();
     load();
 }
 

@@ -31,6 +31,8 @@ NewGp::NewGp(QWidget *owner) : QDialog(owner)
 
     connect(createButton_, &QPushButton::clicked, this, &NewGp::create);
     connect(nameBox_, &QLineEdit::returnPressed, this, &NewGp::create);
+    // The names are what the user came to type.
+    nameBox_->setFocus();
 }
 
 void NewGp::showModal(QWidget *owner)

@@ -30,6 +30,8 @@ NewTeacher::NewTeacher(QWidget *owner) : QDialog(owner)
     PlaceTwips(createButton_, 3960, 1560, 975, 375);
 
     connect(createButton_, &QPushButton::clicked, this, &NewTeacher::create);
+    // The names are what the user came to type.
+    nameBox_->setFocus();
 }
 
 int NewTeacher::showModal(QWidget *owner)

@@ -69,25 +69,6 @@ QString PrintOptText(const std::array<bool, kPrintOptLength> &print)
     return text;
 }
 
-bool SchoolDays(const QStringList &preset, int weeks, int &firstXq, int &xqCount)
-{
-    const int W = std::max(weeks, 1);
-    int first = 7;
-    int last = -1;
-    for (int njs = 0; njs < preset.size(); ++njs) {
-        if (preset[njs].isEmpty())
-            continue;
-        const int xq = (njs / W) % 7;
-        first = std::min(first, xq);
-        last = std::max(last, xq);
-    }
-    if (last < 0)
-        return false;
-    firstXq = first;
-    xqCount = last - first + 1;
-    return true;
-}
-
 QStringList RelayoutPresetCopy(const QStringList &copy, int oldWeeks, int newWeeks)
 {
     const int oldW = std::max(oldWeeks, 1);

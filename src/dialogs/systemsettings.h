@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/shape.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,10 +83,6 @@ QString QvOptText(const std::array<bool, kQvOptRows> &options);
 // The print flags of a stored text (empty: "100100100100"; short: padded with "0"), and back.
 std::array<bool, kPrintOptLength> ReadPrintOpts(const QString &text);
 QString PrintOptText(const std::array<bool, kPrintOptLength> &print);
-
-// The weekdays with at least one preset entry that is not empty: the first and the count up to
-// the last. False when there is none.
-bool SchoolDays(const QStringList &preset, int weeks, int &firstXq, int &xqCount);
 
 // A preset copy laid out for another number of weeks: every week of a slot takes the slot's
 // week-0 entry, as a change of the week count does to the school preset.

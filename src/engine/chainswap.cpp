@@ -104,8 +104,8 @@ int ChainSwapKb(int ban, int njsA, int njsB, bool AllZou)
 
     const int W = weekCount();
     const int K = AllZou ? W - 1 : 0;
-    if (slotKind(njsA) != slotKind(njsB) || NjsToZou(njsA) != NjsToZou(njsB) || GetPreset(ban, njsA) != kAuto
-        || GetPreset(ban, njsB) != kAuto)
+    if (slotKind(njsA) != slotKind(njsB) || NjsToZou(njsA) != NjsToZou(njsB) || PresetOf(ban, njsA) != kAuto
+        || PresetOf(ban, njsB) != kAuto)
         return 1;
 
     // Steps over all weeks cover the W weeks of the two slots and so start at their week-0 cells:
@@ -122,7 +122,7 @@ int ChainSwapKb(int ban, int njsA, int njsB, bool AllZou)
     bool failed = false;
     for (int k = 0; k <= K; ++k) {
         const int a = firstA + k, b = firstB + k;
-        if (GetPreset(ban, b).isEmpty() || GetPreset(ban, a).isEmpty())
+        if (PresetOf(ban, b).isEmpty() || PresetOf(ban, a).isEmpty())
             return 1;
         const QList<Cell> &kb = std::as_const(Sys()).BanList[ban].kb;
         const int tA = FindTea(kb[a].tea);

@@ -21,4 +21,37 @@ int CheckSwap(int ban, int A, int B, int Flag18, int Level);
 // CheckSwap for every week; A and B are week-0 cells.
 int CheckSwapAllZou(int ban, int A, int B, int Flag18, int Level);
 
+// True when CheckKe would refuse row km of class ban, coming from outside, in cell njs whatever
+// the class's own lessons were and wherever they stood, the cell being empty: the room is taken by
+// other classes or forbids the slot, a requirement of the subject, its groups or its teacher
+// forbids it, or the teacher teaches another class or a merged lesson then. A search that only
+// moves the class's lessons around cannot make room for the subject there.
+bool RefusedInAnyArrangement(int ban, int njs, int km);
+
+// For callers that read the codes only (the scheduling runs, the swap searches): while an object
+// of this kind lives, CheckKe keeps what its verdict's words are made of instead of writing them.
+// When the last such object ends, CheckMsg receives the words of the last CheckKe call made
+// meanwhile, the same words that call would have written. No entity may be added, renamed or
+// removed meanwhile, and no requirement of a subject or group changed. Objects may nest.
+class CheckCodesOnly {
+public:
+    CheckCodesOnly();
+    ~CheckCodesOnly();
+    CheckCodesOnly(const CheckCodesOnly &) = delete;
+    CheckCodesOnly &operator=(const CheckCodesOnly &) = delete;
+};
+
+// Inside a CheckCodesOnly, for what runs meanwhile without being part of it (the windows while a
+// run lets the event loop run): while an object of this kind lives, CheckKe writes its words again.
+class CheckWordsMeanwhile {
+public:
+    CheckWordsMeanwhile();
+    ~CheckWordsMeanwhile();
+    CheckWordsMeanwhile(const CheckWordsMeanwhile &) = delete;
+    CheckWordsMeanwhile &operator=(const CheckWordsMeanwhile &) = delete;
+
+private:
+    int codesOnly_;
+};
+
 } // namespace velmora

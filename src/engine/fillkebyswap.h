@@ -9,4 +9,11 @@ namespace velmora {
 // placed, 1 otherwise; a failed search leaves the lessons where it found them.
 int FillKeBySwap(int ban, int s, int km);
 
+// The two halves of FillKeBySwap's search for a subject that does not fit slot group s directly.
+// SwapSearchInVain: true when searching could only take back every move it made, whatever the
+// moves; FillKeBySwap then does not search. SearchBySwaps: the search itself, which moves the
+// class's lessons through s and the slot groups they leave until the subject fits one of those.
+bool SwapSearchInVain(int ban, int s, int km);
+int SearchBySwaps(int ban, int s, int km);
+
 } // namespace velmora

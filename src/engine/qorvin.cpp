@@ -72,7 +72,11 @@ private:
     // Lets the event loop run; true when the user closed the window meanwhile.
     bool stopped()
     {
-        win_.yield();
+        {
+            // The windows may check lessons meanwhile, and read the words.
+            const CheckWordsMeanwhile words;
+            win_.yield();
+        }
         return win_.cancelFlag();
     }
 
@@ -111,7 +115,7 @@ private:
 
     bool isFree(int ban, int njs) const
     {
-        return !GetPreset(ban, njs).isEmpty() && cell(ban, njs).km.isEmpty();
+        return !PresetOf(ban, njs).isEmpty() && cell(ban, njs).km.isEmpty();
     }
 
     // Lessons that do not fill every week of the cycle: a slot group takes the remainders of the
@@ -232,7 +236,7 @@ private:
             win_.announce(QStringLiteral("正在检查%1的课表....").arg(className(ban)));
             for (int s = 0; s + W_ - 1 <= lastSlot(ban); s += W_) {
                 for (int row = 0; row < rowCount(ban); ++row) {
-                    if (!GetPreset(ban, s).isEmpty() && SlotGroupEmpty(ban, s)
+                    if (!PresetOf(ban, s).isEmpty() && SlotGroupEmpty(ban, s)
                         && GetKmLeft(ban, row, SlotKind(s), -1) > 0)
                         FillKeBySwap(ban, s, row);
                     if (stopped())
@@ -279,7 +283,7 @@ private:
         empty = 0;
         for (int ban = 0; ban < classCount(); ++ban) {
             for (int s = 0; s <= lastSlot(ban); s += W_) {
-                if (!GetPreset(ban, s).isEmpty() && cell(ban, s).km.isEmpty())
+                if (!PresetOf(ban, s).isEmpty() && cell(ban, s).km.isEmpty())
                     ++empty;
                 if (stopped())
                     return false;
@@ -324,7 +328,7 @@ void doQorvin(RunWindow &win)
     if (running || Sys().ZouCount < 1)
         return;
     RunningFlag flag;
-    const TeacherNameIndex teachers;
+    const SchedulingScope scope;
     Run(win).go();
 }
 
@@ -346,7 +350,7 @@ int FindFreeNjs(int ban)
     for (int g = 0; g + W - 1 <= MaxNjs() && g + W - 1 < kb.size(); g += W) {
         bool free = true;
         for (int w = 0; w < W && free; ++w)
-            free = kb[g + w].km.isEmpty() && GetPreset(ban, g + w) == kAuto;
+            free = kb[g + w].km.isEmpty() && PresetOf(ban, g + w) == kAuto;
         if (free)
             return g;
     }

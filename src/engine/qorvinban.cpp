@@ -2,6 +2,7 @@
 
 #include "model/cellwrites.h"
 #include "engine/chainswap.h"
+#include "engine/checkke.h"
 #include "model/lessoncounts.h"
 #include "engine/qorvin.h"
 #include "engine/slotgroups.h"
@@ -44,14 +45,14 @@ int QorvinBan(int ban)
     const int step = 7 * W;
     const int last = std::min<int>(MaxNjs(), sys.BanList[ban].kb.size() - 1);
     const int rows = sys.BanList[ban].km.size();
-    const TeacherNameIndex teachers;
+    const SchedulingScope scope;
 
     for (int njs = 0; njs <= last; ++njs)
         PlaceFixedPreset(ban, njs);
 
     for (int pass = 0; pass < kFillPasses; ++pass) {
         for (int c = 0; c + W - 1 <= last; c += W) {
-            if (GetPreset(ban, c).isEmpty() || !SlotGroupEmpty(ban, c))
+            if (PresetOf(ban, c).isEmpty() || !SlotGroupEmpty(ban, c))
                 continue;
             for (int r = 0; r < rows; ++r) {
                 const QString &subject = sys.BanList[ban].km[r].name;
@@ -69,11 +70,11 @@ int QorvinBan(int ban)
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c + W - 1 <= last; c += W) {
-            if (GetPreset(ban, c).isEmpty() || GetKmLeft(ban, r, SlotKind(c), -1) <= 0
+            if (PresetOf(ban, c).isEmpty() || GetKmLeft(ban, r, SlotKind(c), -1) <= 0
                 || !FitsSlotGroup(ban, c, r))
                 continue;
             for (int f = 0; f + W - 1 <= last; f += W) {
-                if (f == c || GetPreset(ban, f).isEmpty() || !SlotGroupEmpty(ban, f))
+                if (f == c || PresetOf(ban, f).isEmpty() || !SlotGroupEmpty(ban, f))
                     continue;
                 ResetSwapChain(ban, f, c);
                 if (ChainSwapKb(ban, f, c, false) != 0)

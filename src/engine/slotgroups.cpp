@@ -51,7 +51,7 @@ int LastSchoolDay()
 
 bool PlaceFixedPreset(int ban, int njs)
 {
-    const QString p = GetPreset(ban, njs);
+    const QString p = PresetOf(ban, njs);
     if (p.isEmpty() || p == kAuto)
         return false;
     const int row = GetBanKmIndex(ban, p);

@@ -1,9 +1,24 @@
 #pragma once
 
+#include "engine/checkke.h"
+#include "model/lessoncounts.h"
+#include "model/roomuse.h"
+#include "model/slots.h"
+
 // Small helpers shared by the scheduling runs. A slot group is the W slots of one period of one
 // weekday, one per week of the cycle, named by its week-0 slot s (a multiple of W).
 
 namespace velmora {
+
+// Held by a scheduling run from start to end. Nothing but the run changes the model meanwhile,
+// and it writes cells only through the cell writes: teachers, room use and lesson counts are
+// looked up in indexes, and the rule check's words wait until the run ends.
+struct SchedulingScope {
+    TeacherNameIndex teachers;
+    RoomUseIndex roomUse;
+    LessonCountIndex lessonCounts;
+    CheckCodesOnly codesOnly;
+};
 
 // True when none of the W cells of slot group s holds a lesson. Only such a group is filled by
 // the runs, so that a lesson standing in a later week is never overwritten.

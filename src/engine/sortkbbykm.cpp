@@ -33,7 +33,7 @@ void SortKbByKm(int ban)
                 const int l = W * (xq + 7 * c);
                 if (l + W > cells)
                     continue;
-                if (GetPreset(ban, u) != kAuto || GetPreset(ban, l) != kAuto)
+                if (PresetOf(ban, u) != kAuto || PresetOf(ban, l) != kAuto)
                     continue;
                 if (sortKey(ban, l) < sortKey(ban, u) && CheckSwapAllZou(ban, u, l, -1, -1) == 0)
                     SwapKbAllZou(ban, u, l);

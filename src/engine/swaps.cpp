@@ -79,7 +79,13 @@ void moveAllWeeks(int ban, int njsA, int njsB)
     const qint32 count = log.Count();
 
     ResetSwapChain(ban, njsA, njsB);
-    if (ChainSwapKb(ban, njsA, njsB, true) == 0) {
+    int chained;
+    {
+        // The chain swap's checks give their words only when it is done.
+        const CheckCodesOnly codesOnly;
+        chained = ChainSwapKb(ban, njsA, njsB, true);
+    }
+    if (chained == 0) {
         prompter().showMessage(log.ReadRecTxt(0));
         return;
     }

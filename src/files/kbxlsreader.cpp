@@ -31,29 +31,6 @@ const QString kNotOurs = QStringLiteral("打开文件失败，可能这个文件
 
 // The conversions of a cell's value. An empty cell gives "", 0 or false; a value that does not
 // convert gives nothing, and the reader leaves its target as it was.
-template <typename Int>
-std::optional<Int> integerOf(const CellValue &v)
-{
-    switch (v.type()) {
-    case CellValue::Type::Empty: return Int(0);
-    case CellValue::Type::Boolean: return Int(v.boolean() ? -1 : 0);
-    case CellValue::Type::Text:
-        if constexpr (sizeof(Int) == 2)
-            return ToInt16(v.text());
-        else
-            return ToInt32(v.text());
-    case CellValue::Type::Number: {
-        // The default rounding mode takes halves to the even neighbour.
-        const double rounded = std::nearbyint(v.number());
-        if (!std::isfinite(rounded) || rounded < std::numeric_limits<Int>::min()
-            || rounded > std::numeric_limits<Int>::max())
-            return std::nullopt;
-        return Int(rounded);
-    }
-    }
-    return std::nullopt;
-}
-
 std::optional<bool> booleanOf(const CellValue &v)
 {
     switch (v.type()) {
@@ -96,12 +73,12 @@ public:
     void readText(int row, int column, QString &target) const { target = text(row, column); }
     void readInt16(int row, int column, qint16 &target) const
     {
-        if (const std::optional<qint16> v = integerOf<qint16>(value(row, column)))
+        if (const std::optional<qint16> v = CellToInt16(value(row, column)))
             target = *v;
     }
     void readInt32(int row, int column, qint32 &target) const
     {
-        if (const std::optional<qint32> v = integerOf<qint32>(value(row, column)))
+        if (const std::optional<qint32> v = CellToInt32(value(row, column)))
             target = *v;
     }
     void readBool(int row, int column, bool &target) const
@@ -146,7 +123,7 @@ private:
 // not a number or out of range means the file is not one this program wrote.
 bool gridInRange(const SheetCells &settings)
 {
-    auto count = [&](int row) { return integerOf<qint16>(settings.value(row, 2)).value_or(-1); };
+    auto count = [&](int row) { return CellToInt16(settings.value(row, 2)).value_or(-1); };
     const int periods = count(kRowKeJsCount), weeks = count(kRowZouCount), days = count(kRowXqCount),
               firstDay = count(kRowFirstXq);
     return ShapeInRange(periods, weeks, days, firstDay);
@@ -372,7 +349,7 @@ void readTimetableSheets(const Workbook &book)
 SystemCounts countsOf(const Workbook &book, const SheetCells &settings)
 {
     const TimetableSystem &s = Sys();
-    auto count = [&](int row) { return integerOf<qint16>(settings.value(row, 2)).value_or(0); };
+    auto count = [&](int row) { return CellToInt16(settings.value(row, 2)).value_or(0); };
     SystemCounts c;
     c.lessonKinds = std::max<qint64>(FieldCount(settings.text(kRowKeXZNames, 2), u','), 1);
     c.halfDayNames = FieldCount(settings.text(kRowSXNames, 2), u',');
@@ -504,8 +481,10 @@ OpenResult OpenKbXls(const QString &FileName)
     bringIntoLine();
 
     WriteTreeview1();
-    // Entries of the move log name classes and slots of the system that was open before.
+    // Entries of the move log and the class copied in the class dialog name classes (and slots) of
+    // the system that was open before.
     RecLog().Clear();
+    Sys().BanClip = -1;
     progress().setText(QStringLiteral("打开完毕！"));
     Sys().CurFile = FileName;
     CheckMenuFile(Sys().CurFile);

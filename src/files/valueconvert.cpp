@@ -74,11 +74,34 @@ std::optional<Int> toInteger(QStringView text)
     return static_cast<Int>(rounded);
 }
 
+template <typename Int>
+std::optional<Int> cellInteger(const CellValue &v)
+{
+    switch (v.type()) {
+    case CellValue::Type::Empty: return Int(0);
+    case CellValue::Type::Boolean: return Int(v.boolean() ? -1 : 0);
+    case CellValue::Type::Text: return toInteger<Int>(v.text());
+    case CellValue::Type::Number: {
+        // The default rounding mode takes halves to the even neighbour.
+        const double rounded = std::nearbyint(v.number());
+        if (!std::isfinite(rounded) || rounded < std::numeric_limits<Int>::min()
+            || rounded > std::numeric_limits<Int>::max())
+            return std::nullopt;
+        return Int(rounded);
+    }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<qint16> ToInt16(QStringView text) { return toInteger<qint16>(text); }
 
 std::optional<qint32> ToInt32(QStringView text) { return toInteger<qint32>(text); }
+
+std::optional<qint16> CellToInt16(const CellValue &v) { return cellInteger<qint16>(v); }
+
+std::optional<qint32> CellToInt32(const CellValue &v) { return cellInteger<qint32>(v); }
 
 std::optional<bool> ToBool(QStringView text)
 {

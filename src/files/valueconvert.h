@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sheet/cellvalue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,11 @@ namespace velmora {
 
 std::optional<qint16> ToInt16(QStringView text);
 std::optional<qint32> ToInt32(QStringView text);
+// A workbook cell's value as a whole number: an empty cell 0, TRUE -1 and FALSE 0, a number cell
+// rounded (a half to the even neighbour), a text cell as the conversions above read it. Nothing
+// when the value does not convert or does not fit.
+std::optional<qint16> CellToInt16(const CellValue &v);
+std::optional<qint32> CellToInt32(const CellValue &v);
 // "True" / "False" in any letter case, or a number: 0 false, any other true.
 std::optional<bool> ToBool(QStringView text);
 

@@ -620,8 +620,10 @@ OpenResult OpenXML(const QString &FileName)
     progress().setText(QStringLiteral("打开完毕！"));
     progress().end();
     WriteTreeview1();
-    // Entries of the move log name classes and slotCount of the system that was open before.
+    // Entries of the move log and the class copied in the class dialog name classes (and slots) of
+    // the system that was open before.
     RecLog().Clear();
+    Sys().BanClip = -1;
     Sys().CurFile = FileName;
     CheckMenuFile(Sys().CurFile);
     return OpenResult::Opened;

@@ -1,6 +1,8 @@
 #include "model/cellwrites.h"
 
+#include "model/lessoncounts.h"
 #include "model/reclog.h"
+#include "model/roomuse.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 
@@ -75,8 +77,10 @@ int SetKb(int ban, int njs, int km, bool PresetFlag, bool NoLog)
     }
 
     Cell &cell = s.BanList[ban].kb[njs];
+    NoteLessonChange(ban, njs, cell.km, row.name);
     cell.km = row.name;
     cell.tea = row.tea;
+    NoteRoomChange(njs, cell.room, row.room);
     cell.room = row.room;
     if (cell.preset.isEmpty()) {
         cell.preset = kAuto;
@@ -140,8 +144,10 @@ int ClearKb(int ban, int njs, bool ResetPreset)
         kb[njs - step].lt = 0;
 
     Cell &cell = kb[njs];
+    NoteLessonChange(ban, njs, cell.km, QString());
     cell.km.clear();
     cell.tea.clear();
+    NoteRoomChange(njs, cell.room, QString());
     cell.room.clear();
     cell.locked = false;
     cell.lt = 0;
@@ -166,7 +172,9 @@ void ClearBanKb(int ban, bool ClearAll)
         if (cell.hb != 1 && !cell.locked) {
             const QString preset = GetPreset(ban, njs);
             if (ClearAll || preset == kAuto || preset.isEmpty()) {
+                NoteLessonChange(ban, njs, cell.km, QString());
                 cell.km.clear();
+                NoteRoomChange(njs, cell.room, QString());
                 cell.room.clear();
                 cell.tea.clear();
                 cell.lt = 0;

@@ -136,6 +136,7 @@ void DelBans(const QList<bool> &remove)
         RemoveFromMergedList(m.bans, names);
     for (qsizetype i = removed.size() - 1; i >= 0; --i)
         treeHost().TreeView1Remove(removed[i], kClassKey);
+    s.BanClip = -1;
     // The move log names classes by index: after the renumbering its entries would reach the
     // wrong class. A closed log is empty already and stays closed.
     if (RecLog().isOpen())

@@ -7,22 +7,20 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr int kSubjectField = 2;
-constexpr int kTeacherField = 3;
-constexpr int kRoomField = 4;
-constexpr int kTsField = 5;
-constexpr int kFirstHoursField = 6;
-
-} // namespace
+qint16 ReadKmsetHours(const QString &text, qint16 old)
+{
+    // "0" in front makes an empty field read as 0.
+    bool ok = false;
+    const int hours = (QLatin1Char('0') + text).toInt(&ok);
+    return ok && hours >= 0 && hours <= 32767 ? static_cast<qint16>(hours) : old;
+}
 
 QString KmsetToStr(int banX, int kmX)
 {
     const TimetableSystem &s = Sys();
     // A row that does not exist reads as no row.
     if (kmX < 0 || banX < 0 || banX >= s.BanList.size() || kmX >= s.BanList[banX].km.size())
-        return QString(s.KeXZNames.size() + kFirstHoursField, QLatin1Char(','));
+        return QString(s.KeXZNames.size() + kKmsetFirstHoursField, QLatin1Char(','));
     const ClassSubject &row = s.BanList[banX].km[kmX];
     QString text = QString::number(banX) + QLatin1Char(',') + QString::number(kmX);
     for (const QString *field : {&row.name, &row.tea, &row.room, &row.ts})
@@ -37,10 +35,10 @@ int StrtoKmset(int banX, int kmX, const QString &strX)
     TimetableSystem &s = Sys();
     const int kinds = s.KeXZNames.size();
     QStringList fields = strX.split(QLatin1Char(','));
-    while (fields.size() < kFirstHoursField + kinds)
+    while (fields.size() < kKmsetFirstHoursField + kinds)
         fields.append(QString());
 
-    const QString &subject = fields[kSubjectField];
+    const QString &subject = fields[kKmsetSubjectField];
     if (subject.trimmed().isEmpty())
         return 0;
     if (banX < 0 || banX >= s.BanList.size())
@@ -52,23 +50,17 @@ int StrtoKmset(int banX, int kmX, const QString &strX)
         return 0;
 
     // Moving the lessons to the same teacher would only take their fixed presets and locks.
-    const QString &teacher = fields[kTeacherField];
+    const QString &teacher = fields[kKmsetTeacherField];
     if (s.BanList[banX].km[kmX].tea != teacher)
         ChangeBanKmTea(banX, s.BanList[banX].km[kmX].tea, subject, teacher);
 
     ClassSubject &row = s.BanList[banX].km[kmX];
-    row.room = fields[kRoomField];
-    row.ts = fields[kTsField];
+    row.room = fields[kKmsetRoomField];
+    row.ts = fields[kKmsetTsField];
     while (row.kinds.size() < kinds)
         row.kinds.append(KindHours());
-    for (int i = 0; i < kinds; ++i) {
-        // "0" in front makes an empty field read as 0; a text that is no whole number from 0 to
-        // 32767 keeps the hours the row had.
-        bool ok = false;
-        const int hours = (QLatin1Char('0') + fields[kFirstHoursField + i]).toInt(&ok);
-        if (ok && hours >= 0 && hours <= 32767)
-            row.kinds[i].hours = static_cast<qint16>(hours);
-    }
+    for (int i = 0; i < kinds; ++i)
+        row.kinds[i].hours = ReadKmsetHours(fields[kKmsetFirstHoursField + i], row.kinds[i].hours);
     return kmX;
 }
 

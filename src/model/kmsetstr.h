@@ -8,6 +8,17 @@
 
 namespace velmora {
 
+// Where the fields stand in the row text.
+inline constexpr int kKmsetSubjectField = 2;
+inline constexpr int kKmsetTeacherField = 3;
+inline constexpr int kKmsetRoomField = 4;
+inline constexpr int kKmsetTsField = 5;
+inline constexpr int kKmsetFirstHoursField = 6;
+
+// The hours that an hours field gives: "" is 0; a text that is no whole number from 0 to 32767 keeps
+// the hours held before.
+qint16 ReadKmsetHours(const QString &text, qint16 old);
+
 // The row's text; for a negative or missing row the text of commas only (one field per lesson kind
 // plus six).
 QString KmsetToStr(int banX, int kmX);

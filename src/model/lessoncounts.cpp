@@ -3,6 +3,12 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -13,13 +19,58 @@ int slotKind(int njs)
     return njs < kinds.size() ? kinds[njs] : 0;
 }
 
-int countInKind(const Class &c, const QString &km, int kind)
+int countCells(const Class &c, const QString &km, int kind)
 {
+    const QList<qint16> &kinds = Sys().NjsKeXZ;
+    const int cells = c.kb.size();
+    const int known = std::min<int>(cells, kinds.size());
     int count = 0;
-    for (int i = 0; i < c.kb.size(); ++i)
-        if (c.kb[i].km == km && slotKind(i) == kind)
+    for (int i = 0; i < cells; ++i)
+        if ((i < known ? kinds[i] : 0) == kind && SameText(c.kb[i].km, km))
             ++count;
     return count;
+}
+
+// The lessons of each course in each lesson kind, per class, while a LessonCountIndex lives.
+struct CountIndex {
+    int users = 0;
+    // (kind, count) pairs per course; a class has few kinds.
+    using KindCounts = QList<std::pair<int, int>>;
+    std::vector<QHash<QString, KindCounts>> perClass;
+
+    void add(int ban, const QString &km, int kind, int delta)
+    {
+        if (km.isEmpty() || ban < 0 || ban >= int(perClass.size()))
+            return;
+        KindCounts &counts = perClass[ban][km];
+        for (auto &[k, n] : counts)
+            if (k == kind) {
+                n += delta;
+                return;
+            }
+        counts.append({kind, delta});
+    }
+
+    int count(int ban, const QString &km, int kind) const
+    {
+        if (ban < 0 || ban >= int(perClass.size()))
+            return 0;
+        const auto it = perClass[ban].constFind(km);
+        if (it == perClass[ban].constEnd())
+            return 0;
+        for (const auto &[k, n] : *it)
+            if (k == kind)
+                return n;
+        return 0;
+    }
+};
+CountIndex counts;
+
+int countInKind(int ban, const Class &c, const QString &km, int kind)
+{
+    if (counts.users > 0)
+        return km.isEmpty() ? countCells(c, km, kind) : counts.count(ban, km, kind);
+    return countCells(c, km, kind);
 }
 
 int hoursOf(const ClassSubject &row, int kind)
@@ -36,7 +87,7 @@ int GetKmCount(int ban, int km, int kind)
     const Class &c = Sys().BanList[ban];
     if (c.kb.isEmpty())
         return 0;
-    return countInKind(c, c.km[km].name, kind);
+    return countInKind(ban, c, c.km[km].name, kind);
 }
 
 int GetKmLeft(int ban, int km, int kind, int njs)
@@ -44,7 +95,7 @@ int GetKmLeft(int ban, int km, int kind, int njs)
     const Class &c = Sys().BanList[ban];
     const int k = njs >= 0 ? slotKind(njs) : kind;
     const ClassSubject &row = c.km[km];
-    return static_cast<qint16>(hoursOf(row, k) - countInKind(c, row.name, k));
+    return static_cast<qint16>(hoursOf(row, k) - countInKind(ban, c, row.name, k));
 }
 
 int GetKmDayMax(int ban, int km, int kind)
@@ -81,6 +132,34 @@ int GetKeDays(int ban, int kind)
         lastDay = qMax(lastDay, xq);
     }
     return lastDay < 0 ? 0 : lastDay - first + 1;
+}
+
+LessonCountIndex::LessonCountIndex()
+{
+    if (counts.users++ > 0)
+        return;
+    const TimetableSystem &s = Sys();
+    counts.perClass.assign(s.BanList.size(), {});
+    for (int ban = 0; ban < s.BanList.size(); ++ban) {
+        const QList<Cell> &kb = s.BanList[ban].kb;
+        for (int njs = 0; njs < kb.size(); ++njs)
+            counts.add(ban, kb[njs].km, slotKind(njs), 1);
+    }
+}
+
+LessonCountIndex::~LessonCountIndex()
+{
+    if (--counts.users == 0)
+        counts.perClass.clear();
+}
+
+void NoteLessonChange(int ban, int njs, const QString &from, const QString &to)
+{
+    if (counts.users == 0 || SameText(from, to))
+        return;
+    const int kind = slotKind(njs);
+    counts.add(ban, from, kind, -1);
+    counts.add(ban, to, kind, 1);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The shape of the time grid, fixed presets, merged lessons, locks, day patterns and limit tables.
 
@@ -17,6 +18,9 @@ void ApplyAllPresets(int keepLocks);
 void ClearBanLocks(int ban);
 QString MakeKmDayPattern(int ban, int km);
 void SetDefaultKsTable();
+// The weekdays with at least one preset entry that is not empty: the first and the count up to
+// the last. False when there is none.
+bool SchoolDays(const QStringList &preset, int weeks, int &firstXq, int &xqCount);
 
 // Brings every list that the program indexes by period, slot or lesson kind into the shape of the
 // current grid: at least P periods, MaxNjs + 1 cells and teacher slots, P x 7 merged-lesson slots, one hours

@@ -119,7 +119,11 @@ QString BanFullName(int ban)
 
 int GetBanKmIndex(int ban, const QString &km)
 {
-    return findFirst(Sys().BanList[ban].km, [](const ClassSubject &r) -> const QString & { return r.name; }, km);
+    const QList<ClassSubject> &rows = Sys().BanList[ban].km;
+    for (int i = 0; i < rows.size(); ++i)
+        if (SameText(rows[i].name, km))
+            return i;
+    return -1;
 }
 
 int FindBanKmTea(int ban, const QString &tea, const QString &km)
@@ -165,15 +169,18 @@ int GetCellKm(int ban, int njs, bool usePreset)
     return km.isEmpty() ? kKmEmpty : kKmOther;
 }
 
-QString GetPreset(int ban, int njs)
+QString GetPreset(int ban, int njs) { return PresetOf(ban, njs); }
+
+const QString &PresetOf(int ban, int njs)
 {
+    static const QString none;
     if (ban < 0)
-        return QString();
+        return none;
     const TimetableSystem &s = Sys();
     const Class &c = s.BanList[ban];
     if (c.ownPreset)
-        return njs >= 0 && njs < c.kb.size() ? c.kb[njs].preset : QString();
-    return njs >= 0 && njs < s.DefaultPreset.size() ? s.DefaultPreset[njs] : QString();
+        return njs >= 0 && njs < c.kb.size() ? c.kb[njs].preset : none;
+    return njs >= 0 && njs < s.DefaultPreset.size() ? s.DefaultPreset[njs] : none;
 }
 
 } // namespace velmora

@@ -46,6 +46,24 @@ int FindBanKm(int ban, const QString &text);
 int GetCellKmIndex(int ban, int njs);
 int GetCellKm(int ban, int njs, bool usePreset);
 QString GetPreset(int ban, int njs);
+// GetPreset without a copy, for the engine's loops; the text is valid until the model changes.
+const QString &PresetOf(int ban, int njs);
+
+// Equal texts. A course written into a cell shares its characters with the class subject's name,
+// so equal texts mostly share their characters; that is tested first.
+inline bool SameText(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    if (x == y)
+        return true;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
 
 // Pinyin codes for type-ahead.
 QChar GetPyInitial(QChar c);

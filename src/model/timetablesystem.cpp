@@ -68,6 +68,7 @@ void ReSetSystem()
     QvRecClass &log = RecLog();
     log.Clear();
     log.setREC(true);
+    s.BanClip = -1;
 
     WriteTreeview1();
 }

@@ -76,7 +76,9 @@ struct TimetableSystem {
     QString KbName;
     QString CheckMsg;
     qint16 CurNjs = 0;
-    qint16 BanClip = 0;
+    // The class whose settings the class dialog copied last; -1 when none (also after any class was
+    // deleted, since the index would then name another class).
+    qint16 BanClip = -1;
     QString CurFile;
     // Counts the times the whole system was replaced (a reset, a file opened). A window that keeps
     // settings of its own compares it before writing them back, so that settings taken from one

@@ -18,6 +18,11 @@ public:
     void end() override {}
 };
 
+class QuietOpener final : public DocumentOpener {
+public:
+    bool openDocument(const QString &) override { return false; }
+};
+
 class QuietPump final : public EventPump {
 public:
     void yield() override {}
@@ -35,11 +40,15 @@ public:
 
 QuietPrompter quietPrompter;
 QuietProgress quietProgress;
+QuietProgress quietPrintProgress;
+QuietOpener quietOpener;
 QuietPump quietPump;
 QuietTree quietTree;
 
 Prompter *currentPrompter = &quietPrompter;
 ProgressSink *currentProgress = &quietProgress;
+ProgressSink *currentPrintProgress = &quietPrintProgress;
+DocumentOpener *currentOpener = &quietOpener;
 EventPump *currentPump = &quietPump;
 TreeHost *currentTree = &quietTree;
 
@@ -49,11 +58,15 @@ QString appTitle = QStringLiteral("Velmora");
 
 Prompter &prompter() { return *currentPrompter; }
 ProgressSink &progress() { return *currentProgress; }
+ProgressSink &printProgress() { return *currentPrintProgress; }
+DocumentOpener &documentOpener() { return *currentOpener; }
 EventPump &eventPump() { return *currentPump; }
 TreeHost &treeHost() { return *currentTree; }
 
 void setPrompter(Prompter *p) { currentPrompter = p ? p : &quietPrompter; }
 void setProgressSink(ProgressSink *p) { currentProgress = p ? p : &quietProgress; }
+void setPrintProgressSink(ProgressSink *p) { currentPrintProgress = p ? p : &quietPrintProgress; }
+void setDocumentOpener(DocumentOpener *o) { currentOpener = o ? o : &quietOpener; }
 void setEventPump(EventPump *p) { currentPump = p ? p : &quietPump; }
 void setTreeHost(TreeHost *t) { currentTree = t ? t : &quietTree; }
 

@@ -57,14 +57,27 @@ public:
     virtual void TreeView1Select(const QString & /*InTxt*/, const QString & /*Act*/) {}
 };
 
+// Opens a file that the program wrote with the desktop's program for its kind (a printed timetable
+// sheet in the spreadsheet program). False when nothing could be started for it.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual bool openDocument(const QString &path) = 0;
+};
+
 Prompter &prompter();
 ProgressSink &progress();
+// The progress window of the print jobs (its own window, apart from the file progress).
+ProgressSink &printProgress();
+DocumentOpener &documentOpener();
 EventPump &eventPump();
 TreeHost &treeHost();
 
 // Installs an implementation; nullptr restores the quiet default. The caller keeps ownership.
 void setPrompter(Prompter *p);
 void setProgressSink(ProgressSink *p);
+void setPrintProgressSink(ProgressSink *p);
+void setDocumentOpener(DocumentOpener *o);
 void setEventPump(EventPump *p);
 void setTreeHost(TreeHost *t);
 

@@ -1,9 +1,11 @@
-// The File menu of the main window: new, open, save, save as and exit, and the recent-file list.
+// The File menu of the main window: new, open, save, save as, the configuration workbook's import
+// and export, exit, and the recent-file list.
 
 #include "shell/kbmain.h"
 
-#include "model/reclog.h"
+#include "files/configworkbook.h"
 #include "files/opensystem.h"
+#include "model/reclog.h"
 #include "files/savesystem.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
@@ -28,6 +30,10 @@ const QString kSaveTitle = QStringLiteral("保存文件的路径及文件名..."
 const QString kOpenFilter = QStringLiteral(
     "3.X版课表文件 (*.xml);;2.X版课表文件 (*.vtx);;2.X版课表文件 (*.xls);;所有文件 (*.*)");
 const QString kSaveFilter = QStringLiteral("课表数据文件 (*.xml);;所有文件 (*.*)");
+// The configuration workbook is written as .xlsx; one made by hand may also be a legacy .xls.
+const QString kImportFilter = QStringLiteral("课表数据文件 (*.xls *.xlsx);;所有文件 (*.*)");
+const QString kExportFilter = QStringLiteral("课表配置文件 (*.xlsx);;所有文件 (*.*)");
+const QString kOverwrite = QStringLiteral("这个文件已经存在，是否要覆盖？");
 constexpr int kRecentFilesKept = 5;
 
 // A reopen from the recent-file list shows no progress window.
@@ -126,8 +132,7 @@ bool KbMain::Menu_F_Save_Click()
         if (path.isEmpty())
             return false;
         path = completedXmlPath(path);
-        if (QFileInfo::exists(path)
-            && prompter().askYesNo(QStringLiteral("这个文件已经存在，是否要覆盖？")) != Answer::Yes)
+        if (QFileInfo::exists(path) && prompter().askYesNo(kOverwrite) != Answer::Yes)
             return false;
         s.CurFile = path;
     }
@@ -146,11 +151,47 @@ bool KbMain::Menu_F_SaveAs_Click()
     // Saving under the current file's own name asks nothing. Whether another spelling names the
     // same file is for the file system to say: here letter case makes a different file.
     const bool currentFile = !s.CurFile.isEmpty() && QFileInfo(path) == QFileInfo(s.CurFile);
-    if (QFileInfo::exists(path) && !currentFile
-        && prompter().askYesNo(QStringLiteral("这个文件已经存在，是否要覆盖？")) != Answer::Yes)
+    if (QFileInfo::exists(path) && !currentFile && prompter().askYesNo(kOverwrite) != Answer::Yes)
         return false;
     s.CurFile = path;
     return saveTo(s.CurFile);
+}
+
+// Replaces the whole system by the one a configuration workbook describes. A refused workbook
+// leaves the system as it was; after an import no file is current, so that 保存 asks for a name
+// instead of writing the imported system over the file that was open before.
+void KbMain::Menu_F_InDat_Click()
+{
+    if (running_ || !askSaveFirst())
+        return;
+    const QString path = dialogs().openFile(this, kOpenTitle, programFolder_, kImportFilter);
+    if (path.isEmpty())
+        return;
+    OpenResult result = OpenResult::Failed;
+    QString why;
+    try {
+        result = InPutSet(path, &why);
+    } catch (const std::exception &) {
+        result = OpenResult::Failed;
+    }
+    if (result == OpenResult::Failed)
+        prompter().showMessage(why.isEmpty() ? kFailed : kFailed + u'\n' + why);
+}
+
+// Writes the configuration workbook where the user chooses (the name completed to .xlsx) and
+// opens it in the desktop's spreadsheet program.
+void KbMain::Menu_F_OutDat_Click()
+{
+    if (running_)
+        return;
+    QString path = dialogs().saveFile(this, kSaveTitle, programFolder_, kExportFilter);
+    if (path.isEmpty())
+        return;
+    if (path.right(5).toUpper() != QLatin1String(".XLSX"))
+        path += QStringLiteral(".xlsx");
+    if (QFileInfo::exists(path) && prompter().askYesNo(kOverwrite) != Answer::Yes)
+        return;
+    OutKbSet(path);
 }
 
 void KbMain::Menu_F_Exit_Click() { close(); }

@@ -1,8 +1,10 @@
 #include "shell/kbmain.h"
 
 #include "dialogs/propertydialogs.h"
+#include "dialogs/setban.h"
 #include "engine/qorvin.h"
 #include "model/reclog.h"
+#include "pickers/setkcts.h"
 #include "files/checkmenufile.h"
 #include "grid/kbgrid.h"
 #include "grid/resizer.h"
@@ -10,6 +12,7 @@
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
 #include "shell/newsystemform.h"
+#include "shell/printcommands.h"
 #include "shell/programfolder.h"
 #include "shell/treedialogs.h"
 #include "views/bankb.h"
@@ -196,8 +199,14 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setView(ViewSlot::Tea, new TeaKB);
     setView(ViewSlot::Lj, new LjKB);
     setView(ViewSlot::Gp, new GPKB);
-    // The teacher grid's 设置 shows the teacher dialog modal on its teacher; the class grid's waits
-    // for the class dialog.
+    // The grids' 设置 show the class or teacher dialog modal, without an owner, on the grid's class
+    // or teacher.
+    qobject_cast<KbView *>(view(ViewSlot::Ban))->grid()->setSettingsHandler([](bool, int ban) {
+        if (ban < 0)
+            return;
+        SetBan::ban = static_cast<qint16>(ban);
+        SetBan::showModal();
+    });
     qobject_cast<KbView *>(view(ViewSlot::Tea))->grid()->setSettingsHandler([](bool, int tea) {
         ShowSetTea(nullptr, tea, true);
     });
@@ -253,17 +262,21 @@ void KbMain::createMenus()
     connect(addCommand(fileMenu_, QStringLiteral("Menu_F_SaveAs"), QStringLiteral("另存为")), &QAction::triggered,
             this, [this] { Menu_F_SaveAs_Click(); });
     fileMenu_->addSeparator();
-    unavailable(addCommand(fileMenu_, QStringLiteral("Menu_F_InDat"), QStringLiteral("导入设置")));
-    unavailable(addCommand(fileMenu_, QStringLiteral("Menu_F_OutDat"), QStringLiteral("导出设置")));
+    connectTo(addCommand(fileMenu_, QStringLiteral("Menu_F_InDat"), QStringLiteral("导入设置")),
+              &KbMain::Menu_F_InDat_Click);
+    connectTo(addCommand(fileMenu_, QStringLiteral("Menu_F_OutDat"), QStringLiteral("导出设置")),
+              &KbMain::Menu_F_OutDat_Click);
     fileMenu_->addSeparator();
     QMenu *print = fileMenu_->addMenu(QStringLiteral("打印"));
     print->setObjectName(QStringLiteral("Menu_F_Print"));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Ban"), QStringLiteral("所有班课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Teacher"), QStringLiteral("所有老师课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_Ljs"), QStringLiteral("所有年级课表")));
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Ban"), QStringLiteral("所有班课表")), &KbMain::Menu_F_P_Ban_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Teacher"), QStringLiteral("所有老师课表")),
+              &KbMain::Menu_F_P_Teacher_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_Ljs"), QStringLiteral("所有年级课表")), &KbMain::Menu_F_P_Ljs_Click);
     print->addSeparator();
-    unavailable(addCommand(print, QStringLiteral("Menu_F_P_All"), QStringLiteral("全校总课表")));
-    unavailable(addCommand(print, QStringLiteral("Menu_F_PrintAllGJ"), QStringLiteral("高级总课表")));
+    connectTo(addCommand(print, QStringLiteral("Menu_F_P_All"), QStringLiteral("全校总课表")), &KbMain::Menu_F_P_All_Click);
+    connectTo(addCommand(print, QStringLiteral("Menu_F_PrintAllGJ"), QStringLiteral("高级总课表")),
+              &KbMain::Menu_F_PrintAllGJ_Click);
     fileMenu_->addSeparator();
     exitAction_ = addCommand(fileMenu_, QStringLiteral("Menu_F_Exit"), QStringLiteral("退出"));
     connectTo(exitAction_, &KbMain::Menu_F_Exit_Click);
@@ -292,7 +305,7 @@ void KbMain::createMenus()
     QMenu *data = bar->addMenu(QStringLiteral("数据(&D)"));
     data->setObjectName(QStringLiteral("Menu_Data"));
     connectTo(addCommand(data, QStringLiteral("Menu_D_Lj"), QStringLiteral("年级管理")), &KbMain::Menu_D_Lj_Click);
-    unavailable(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")));
+    connectTo(addCommand(data, QStringLiteral("Menu_D_Ban"), QStringLiteral("班管理")), &KbMain::Menu_D_Ban_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Tea"), QStringLiteral("教师管理")), &KbMain::Menu_D_Tea_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Js"), QStringLiteral("教室管理")), &KbMain::Menu_D_Js_Click);
     connectTo(addCommand(data, QStringLiteral("Menu_D_Km"), QStringLiteral("科目管理")), &KbMain::Menu_D_Km_Click);
@@ -359,9 +372,8 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The class dialog and the merged-class editor are not part of the program yet, nor is the
-    // scheduling run until it is set.
-    for (int number : {5, 11, 12})
+    // The scheduling run is not part of the toolbar until it is set.
+    for (int number : {12})
         buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
@@ -438,6 +450,13 @@ void KbMain::setView(ViewSlot slot, TimetableView *view)
                 [this](const QString &name) { showView(ViewSlot::Tea, QStringLiteral("Ste") + name); });
     }
     wireGridDialogs();
+    // The print buttons: the class or teacher shown, the grade or the whole school, the room or group.
+    if (auto *timetable = qobject_cast<KbView *>(view))
+        timetable->grid()->setPrintHandler(PrintOneTimetable);
+    else if (auto *grades = qobject_cast<LjKB *>(view))
+        grades->grid()->setPrintHandler(PrintOneTarget);
+    else if (auto *groups = qobject_cast<GPKB *>(view))
+        groups->grid()->setPrintHandler(PrintOneTarget);
 }
 
 void KbMain::wireGridDialogs()
@@ -703,6 +722,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
     case 2: Menu_F_Save_Click(); break;
     case 3: Menu_D_Tea_Click(); break;
     case 4: Menu_D_Lj_Click(); break;
+    case 5: Menu_D_Ban_Click(); break;
     case 6: Menu_D_Km_Click(); break;
     case 7: Menu_D_Js_Click(); break;
     case 8: Menu_D_System_Click(); break;
@@ -714,6 +734,7 @@ void KbMain::Toolbar1_ButtonClick(int button)
         RecLog().MoveNext(0);
         redrawSelected();
         break;
+    case 11: showMergedLessons(); break;
     case 12: qorvin(); break;
     default: break;
     }
@@ -723,11 +744,21 @@ void KbMain::Toolbar1_ButtonClick(int button)
 
 void KbMain::Menu_D_Lj_Click() { ShowSetLj(this, kShowLast, false); }
 
+// The class of the dialog's last use.
+void KbMain::Menu_D_Ban_Click() { SetBan::showModeless(this); }
+
 void KbMain::Menu_D_Tea_Click() { ShowSetTea(this, kShowLast, false); }
 
 void KbMain::Menu_D_Js_Click() { ShowSetClassRom(this, kShowLast, false); }
 
 void KbMain::Menu_D_Km_Click() { ShowSetGroup(this, kShowLast, false); }
+
+// The merged-class editor, without blocking; the timetable shown follows every store.
+void KbMain::showMergedLessons()
+{
+    SetKCts *editor = SetKCts::showModeless(this);
+    connect(editor, &SetKCts::applied, this, &KbMain::redrawSelected, Qt::UniqueConnection);
+}
 
 // While a run lets the event loop run, nothing but its own window may act: every command of this
 // window, the tree and the views, and every other window of the program are disabled, and the

@@ -152,6 +152,9 @@ public:
     // True when the file was written.
     bool Menu_F_Save_Click();
     bool Menu_F_SaveAs_Click();
+    // The configuration workbook: import (replaces the whole system) and export.
+    void Menu_F_InDat_Click();
+    void Menu_F_OutDat_Click();
     void Menu_F_Exit_Click();
     // Reads a timetable file into the model. On success the tree is rebuilt, the file is current
     // and marked in the recent-file list, and the move log starts afresh. A failure that the file
@@ -175,6 +178,14 @@ public:
     void Menu_E_ClearTS_Click();
     void Menu_E_RestTgp_Click();
 
+    // Print submenu of the File menu: every class, teacher or grade, the whole school, and the
+    // advanced whole-school table.
+    void Menu_F_P_Ban_Click();
+    void Menu_F_P_Teacher_Click();
+    void Menu_F_P_Ljs_Click();
+    void Menu_F_P_All_Click();
+    void Menu_F_PrintAllGJ_Click();
+
     // Data menu. The system settings dialog, shown without blocking; one at a time.
     void Menu_D_System_Click();
     SystemSet *systemSet() const;
@@ -183,12 +194,14 @@ public:
     void Menu_H_HowtoUse_Click();
     void Menu_H_About_Click();
 
-    // Data menu: the grade, teacher, room and subject / group dialogs, modeless, each on the entity
-    // it showed last.
+    // Data menu: the grade, class, teacher, room and subject / group dialogs, modeless, each on the
+    // entity it showed last.
     void Menu_D_Lj_Click();
+    void Menu_D_Ban_Click();
     void Menu_D_Tea_Click();
     void Menu_D_Js_Click();
     void Menu_D_Km_Click();
+    void showMergedLessons();
 
     // Toolbar and move log.
     void Toolbar1_ButtonClick(int button);

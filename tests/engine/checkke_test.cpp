@@ -77,6 +77,15 @@ protected:
             Sys().CheckMsg = QStringLiteral("stale");
             EXPECT_EQ(CheckKe(0, c->njs, row(c->km), c->other, c->flag18, c->level), c->code) << c->what;
             EXPECT_EQ(Sys().CheckMsg, text(c->words)) << c->what;
+
+            // Asked for the code only, the check leaves its words until the caller is done.
+            Sys().CheckMsg = QStringLiteral("stale");
+            {
+                const CheckCodesOnly codesOnly;
+                EXPECT_EQ(CheckKe(0, c->njs, row(c->km), c->other, c->flag18, c->level), c->code) << c->what;
+                EXPECT_EQ(Sys().CheckMsg, QStringLiteral("stale")) << c->what;
+            }
+            EXPECT_EQ(Sys().CheckMsg, text(c->words)) << c->what << " (codes only)";
         }
     }
 };
@@ -599,6 +608,32 @@ TEST_F(RuleCheck, SwapCheckLeavesTheWordsOfItsLastPlacementCheck)
     Sys().CheckMsg = QStringLiteral("stale");
     EXPECT_EQ(CheckSwap(0, kTarget, sampleSlot(2, kTue), -1, -1), 6);
     EXPECT_EQ(Sys().CheckMsg, QStringLiteral("stale"));
+}
+
+TEST_F(RuleCheck, CodesOnlyGiveTheWordsOfTheLastCheckAsItWasMade)
+{
+    place(1, kTarget, "语文");
+    Sys().CheckMsg = QStringLiteral("stale");
+    {
+        const CheckCodesOnly outer;
+        {
+            const CheckCodesOnly inner;
+            EXPECT_EQ(CheckKe(0, sampleSlot(2, kTue), row("数学"), kNoOtherNjs, -1, -1), 0);
+            EXPECT_EQ(CheckKe(0, kTarget, row("语文"), kNoOtherNjs, -1, -1), 30);
+        }
+        EXPECT_EQ(Sys().CheckMsg, QStringLiteral("stale")) << "the words wait for the outermost caller";
+        // The busy class's lesson changes after the check: the words still name the lesson the
+        // check met.
+        place(1, kTarget, "数学");
+    }
+    EXPECT_EQ(Sys().CheckMsg, text("Odrin正在一年级二班上语文课."));
+
+    Sys().CheckMsg = QStringLiteral("stale");
+    {
+        const CheckCodesOnly codesOnly;
+        EXPECT_EQ(CheckSwap(0, kTarget, sampleSlot(2, kTue), -1, -1), 6);
+    }
+    EXPECT_EQ(Sys().CheckMsg, QStringLiteral("stale")) << "no placement check was made";
 }
 
 TEST_F(RuleCheck, SwapCheckKeepsDoublePeriodsTogether)

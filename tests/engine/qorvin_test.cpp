@@ -1,4 +1,5 @@
 #include "model/cellwrites.h"
+#include "engine/checkke.h"
 #include "model/lessoncounts.h"
 #include "engine/qorvin.h"
 #include "engine/qorvinban.h"
@@ -216,6 +217,23 @@ TEST_F(Qorvin, NoSecondRunAndNoSingleClassRunWhileARunYields)
     EXPECT_TRUE(sawRunning);
     EXPECT_FALSE(nested);
     EXPECT_FALSE(IsQorvinRunning());
+}
+
+TEST_F(Qorvin, ChecksMadeWhileTheRunYieldsGiveTheirWords)
+{
+    // The run asks for codes only; a window checking a lesson meanwhile reads the words at once.
+    QStringList seen;
+    win.onYield = [&](ScriptedRunWindow &w) {
+        if (w.yields % 500 != 1)
+            return;
+        Sys().CheckMsg.clear();
+        CheckKe(0, njs(0, 0, 1), Row(0, chinese), kNoOtherNjs, -1, -1); // Sunday: no lessons
+        seen << Sys().CheckMsg;
+    };
+    RunQorvin(win);
+    ASSERT_GT(seen.size(), 3);
+    for (const QString &words : seen)
+        EXPECT_EQ(words, QStringLiteral("预设课程为空，你只能在有预设课的课表上Qorvin。"));
 }
 
 TEST_F(Qorvin, AFixedSeedRepeatsTheRun)

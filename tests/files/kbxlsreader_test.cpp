@@ -1,4 +1,5 @@
 #include "files/checkmenufile.h"
+#include "files/kbxlsfile.h"
 #include "files/opensystem.h"
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
@@ -7,7 +8,9 @@
 #include "kbxlstestfiles.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/sheet/workbookreader.h"
 #include "platform/sheet/workbookwriter.h"
+#include "support/xlsbytes.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
 
@@ -96,6 +99,7 @@ TEST(KbXlsReader, ReadsBackWhatWasWritten)
         else
             LoadOtherSystem();
         RecLog().Add(0, 0, QStringLiteral("语文"), QString());
+        Sys().BanClip = 0;
         MarkedFiles marked;
         services().clear();
         ASSERT_EQ(OpenSystem(path), OpenResult::Opened);
@@ -105,6 +109,7 @@ TEST(KbXlsReader, ReadsBackWhatWasWritten)
         EXPECT_TRUE(services().messages.isEmpty());
         EXPECT_EQ(services().progressOpen, 0);
         EXPECT_EQ(RecLog().Count(), 0) << "entries of the system before name other classes";
+        EXPECT_EQ(Sys().BanClip, -1) << "the copied class was one of the system before";
         EXPECT_TRUE(services().treeCalls.contains(QStringLiteral("rebuild")));
         ExpectShapeHolds();
     }
@@ -153,6 +158,17 @@ TEST(KbXlsReader, RefusesWhatItCannotReadAndChangesNothing)
         book.addSheet(QStringLiteral("Sheet1"))->setValue(1, 1, QStringLiteral("课表专用文件"));
         ASSERT_TRUE(WriteWorkbook(book, otherWorkbook));
     }
+    // Legacy .xls files that the program cannot read: the reader's reason goes below the message.
+    auto legacy = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    using bench::BiffRecord, bench::CompoundFile, bench::Le16, bench::WorkbookStream;
+    const QByteArray excel95 = BiffRecord(0x0809, Le16(0x0500) + Le16(0x0005) + QByteArray(4, '\0'));
+    const QByteArray settingsSheet = WorkbookStream({{kSettings, {}}}, {}, BiffRecord(0x002F, Le16(0)));
     const QString wrongMarker = QStringLiteral("课表专用文件，请别去乱修改，否则可能系统无法读出这个文件。");
     const QStringList generalOnly{kNotOurs};
     const QStringList version{QStringLiteral("版本错误！不能读入。"), kNotOurs};
@@ -166,6 +182,12 @@ TEST(KbXlsReader, RefusesWhatItCannotReadAndChangesNothing)
         {"a folder", dir.path(), {kNotOurs + QStringLiteral("\n这是一个文件夹")}},
         {"not a workbook", notAWorkbook, {kNotOurs + QStringLiteral("\n不是 Excel 工作簿")}},
         {"another workbook", otherWorkbook, generalOnly},
+        {"an Excel 95 .xls", legacy("95.xls", CompoundFile({{QStringLiteral("Book"), excel95}})),
+         {kNotOurs + QStringLiteral("\n这是 Excel 95 或更早版本的工作簿，只能读入 Excel 97 及以后版本的 .xls 文件")}},
+        {"a password-protected .xls", legacy("pw.xls", CompoundFile({{QStringLiteral("Workbook"), settingsSheet}})),
+         {kNotOurs + QStringLiteral("\n文件有密码保护")}},
+        {"an .xls cut short", legacy("cut.xls", CompoundFile({{QStringLiteral("Workbook"), settingsSheet.left(20)}})),
+         {kNotOurs + QStringLiteral("\n工作簿已损坏：工作簿设置不完整")}},
         {"full-width comma in the marker", edited("m.vtx", {{kSettings, "A1", wrongMarker}}), generalOnly},
         {"empty marker", edited("e.vtx", {{kSettings, "A1", CellValue()}}), generalOnly},
         {"later version", edited("v3.vtx", {{kSettings, "A2", "V3.0"}}), version},
@@ -387,28 +409,50 @@ TEST(KbXlsReader, KeepsWhatTheWorkbookDoesNotHold)
     ExpectShapeHolds(); // merged lessons and their marks are gone
 }
 
-TEST(KbXlsReader, OpensALegacyBinaryWorkbook)
+// The filled sample system's workbook, re-saved in the legacy binary format by two other programs
+// (tests/data/files/README.md). LibreOffice keeps logical values as formulas with their results
+// and line breaks inside cells as line feeds alone; xlwt keeps logical values as logical cells.
+// Both open as the workbook they came from, every yes/no field included.
+TEST(KbXlsReader, OpensTheWorkbookReSavedAsLegacyXls)
 {
-    // The filled sample system's workbook, saved once in the legacy binary format by another
-    // spreadsheet program (tests/data/files/README.md). That program stores logical values as
-    // formulas, whose results the legacy reader does not see: they read as false. Its line breaks
-    // inside cells are line feeds alone.
     LoadFilledSampleSystem();
-    TimetableSystem &s = Sys();
-    s.KbSimple = false;
-    for (Period &p : s.KeJsList)
-        p.lt = false;
-    for (SubjectGroup &g : s.GpList)
-        g.isKm = false;
-    for (Class &c : s.BanList)
-        c.ownPreset = c.locked = false;
-    for (Teacher &t : s.TeaList)
-        t.locked = false;
     const QStringList expected = CarriedByWorkbook();
+    for (const char *fixture : {"filledsample.xls", "filledsample-xlwt.xls"}) {
+        ResetProcessState();
+        const QString path = QStringLiteral(VELMORA_TEST_DATA_DIR "/files/") + QLatin1String(fixture);
+        ASSERT_EQ(OpenSystem(path), OpenResult::Opened) << fixture << services().messages.join(u' ').toStdString();
+        const TimetableSystem &s = Sys();
+        EXPECT_TRUE(s.KbSimple && s.KeJsList[1].lt && s.GpList[0].isKm && s.BanList[1].ownPreset && s.BanList[0].locked
+                    && s.TeaList[0].locked)
+            << fixture;
+        EXPECT_FALSE(s.KeJsList[0].lt || s.GpList.last().isKm || s.BanList[0].ownPreset || s.TeaList[1].locked) << fixture;
+        EXPECT_EQ(CarriedByWorkbook(), expected) << fixture;
+        ExpectShapeHolds();
+    }
+}
 
+// The program's own workbook with its cells moved into a legacy .xls file, the logical values
+// written either way: it opens exactly as the .vtx it came from.
+TEST(KbXlsReader, AWorkbookReSavedAsXlsOpensAsTheOriginal)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("school.vtx"));
+    LoadFilledSampleSystem();
+    ASSERT_TRUE(SaveKbXls(original));
     ResetProcessState();
-    const QString path = QStringLiteral(VELMORA_TEST_DATA_DIR "/files/filledsample.xls");
-    ASSERT_EQ(OpenSystem(path), OpenResult::Opened) << services().messages.join(u' ').toStdString();
-    EXPECT_EQ(CarriedByWorkbook(), expected);
-    ExpectShapeHolds();
+    ASSERT_EQ(OpenSystem(original), OpenResult::Opened);
+    const QStringList expected = CarriedByWorkbook();
+    Workbook book;
+    ASSERT_TRUE(ReadWorkbook(original, &book));
+
+    for (const bench::BooleanCells booleans : {bench::BooleanCells::BoolErr, bench::BooleanCells::Formula}) {
+        const QString path = dir.filePath(QStringLiteral("school.xls"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bench::XlsFile(book, booleans));
+        file.close();
+        ResetProcessState();
+        ASSERT_EQ(OpenSystem(path), OpenResult::Opened) << services().messages.join(u' ').toStdString();
+        EXPECT_EQ(CarriedByWorkbook(), expected) << int(booleans);
+    }
 }

@@ -172,6 +172,7 @@ TEST_F(XmlReader, AnOpenMakesTheFileCurrentRebuildsTheTreeAndEmptiesTheMoveLog)
     RecLog().setREC(true);
     RecLog().Add(0, 2, QStringLiteral("语文"), QString());
     ASSERT_EQ(RecLog().Count(), 1);
+    Sys().BanClip = 0;
 
     const QString name = path().left(path().size() - 4) + QStringLiteral(".XmL");
     WriteBytes(name, TinyFileText());
@@ -181,6 +182,7 @@ TEST_F(XmlReader, AnOpenMakesTheFileCurrentRebuildsTheTreeAndEmptiesTheMoveLog)
     EXPECT_EQ(Sys().CurFile, name);
     EXPECT_EQ(marked.files, QStringList({name, name}));
     EXPECT_EQ(RecLog().Count(), 0);
+    EXPECT_EQ(Sys().BanClip, -1) << "the copied class was one of the system before";
     ScriptedServices &svc = services();
     EXPECT_TRUE(svc.treeCalls.contains(QStringLiteral("rebuild")));
     EXPECT_TRUE(svc.messages.isEmpty());

@@ -119,6 +119,14 @@ TEST_F(MiddleDeletion, EmptiesTheMoveLog)
     EXPECT_EQ(Sys().BanList[1].kb[a].km, QStringLiteral("数学"));
 }
 
+// The class dialog's copied class is named by index, which the renumbering would point elsewhere.
+TEST_F(MiddleDeletion, ForgetsTheCopiedClass)
+{
+    Sys().BanClip = 2;
+    DelBan(1);
+    EXPECT_EQ(Sys().BanClip, -1);
+}
+
 TEST(DelBan, MergedLessonsLoseExactlyTheDeletedClass)
 {
     test::BuildSmallSchool();

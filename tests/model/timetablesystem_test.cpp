@@ -16,7 +16,9 @@ TEST(ReSetSystem, LeavesOneBlankRecordPerListAndKeepsTheSettings)
     s.KsDay[5] = 2;
     s.SchoolName = QStringLiteral("一中");
     s.CurFile = QStringLiteral("/tmp/a.xml");
+    s.BanClip = 0;
     ReSetSystem();
+    EXPECT_EQ(s.BanClip, -1) << "no class is copied in the empty system";
     QvRecClass *log = &RecLog();
     ReSetSystem();
 

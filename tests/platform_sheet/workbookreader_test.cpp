@@ -288,8 +288,8 @@ TEST(WorkbookReader, ReadsALegacyXlsFile)
     EXPECT_EQ(teachers.usedRange(), CellRange::parse(u"A1:C3"));
 }
 
-// The legacy reader's library trusts the directory of the compound file; a damaged directory is
-// refused before the library reads it (a name length of 0xFFFF made it read 64 KiB past a buffer).
+// A damaged directory of the compound file is refused (a name length of 0xFFFF once made an .xls
+// library read 64 KiB past a buffer).
 TEST(WorkbookReader, LegacyFilesWithADamagedDirectoryAreRefused)
 {
     const QByteArray legacy = test::ReadAll(QStringLiteral(VELMORA_TEST_DATA_DIR "/sheets/legacy.xls"));
@@ -333,18 +333,16 @@ TEST(WorkbookReader, LegacyFilesWithADamagedDirectoryAreRefused)
     }
 }
 
-// A file on which the .xls library reads 128 KiB past its buffer (found by fuzzing): the program
-// goes on and the file gives a result or a reason, never a crash. The sanitizer build sees the
-// library's read; it happens in a child process of its own.
-TEST(WorkbookReader, ALegacyFileThatTheLibraryMisreadsDoesNotTakeTheProgramDown)
+// A damaged file, found by fuzzing, on which an .xls library once read 128 KiB past its buffer:
+// its small-stream allocation table leads out of the file.
+TEST(WorkbookReader, ALegacyFileWithADamagedChainIsRefused)
 {
     Workbook book;
     book.addSheet(QStringLiteral("before"));
     QString error;
-    if (!ReadWorkbook(QStringLiteral(VELMORA_TEST_DATA_DIR "/sheets/string-past-record.xls"), &book, &error)) {
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(book.sheetNames(), QStringList{"before"});
-    }
+    EXPECT_FALSE(ReadWorkbook(QStringLiteral(VELMORA_TEST_DATA_DIR "/sheets/string-past-record.xls"), &book, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("文件结构已损坏"))) << error.toStdString();
+    EXPECT_EQ(book.sheetNames(), QStringList{"before"});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "files/configworkbook.h"
 #include "model/reclog.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
@@ -261,6 +262,12 @@ TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
              m.Menu_F_Files_Click(0);
              return Sys().CurFile == file;
          }},
+        {"import settings",
+         [&](KbMain &m) {
+             const int asked = dialogs.asked.size();
+             m.Menu_F_InDat_Click();
+             return dialogs.asked.size() > asked;
+         }},
     };
     for (const Command &command : commands) {
         for (const Case &c : cases) {
@@ -325,4 +332,100 @@ TEST_F(MainWindowTest, SaveWithCurrentWorkbookWritesTheWorkbookAgain)
     EXPECT_EQ(Sys().CurFile, workbook);
     EXPECT_NE(main->node(QStringLiteral("Sba一年级二班")), nullptr);
     EXPECT_TRUE(test::services().messages.isEmpty());
+}
+
+// After an import the system is no longer that of the file that was open: 保存 asks for a name
+// and leaves that file alone.
+TEST_F(MainWindowTest, ImportSettingsReplacesTheSystemAndLeavesNoFileCurrent)
+{
+    AddBan(QStringLiteral("一年级"), QStringLiteral("三班"));
+    const QString settings = path(QStringLiteral("设置.xlsx"));
+    ASSERT_TRUE(OutKbSet(settings));
+    test::LoadSampleSystem();
+    const QString current = sampleFile(QStringLiteral("school.xml"));
+    const QByteArray currentBytes = contents(current);
+    Sys().CurFile = current;
+    main->CheckMenuFile(current);
+    test::services().clear();
+
+    test::services().answers = {Answer::No};
+    dialogs.openAnswers = {settings};
+    ASSERT_TRUE(main->command(QStringLiteral("Menu_F_InDat"))->isEnabled());
+    main->command(QStringLiteral("Menu_F_InDat"))->trigger();
+    EXPECT_EQ(test::services().questions, QStringList({kSaveFirst}));
+    EXPECT_EQ(dialogs.asked, QStringList({"open 打开文件的路径及文件名... 课表数据文件 (*.xls *.xlsx);;所有文件 (*.*)"}));
+    EXPECT_TRUE(test::services().messages.isEmpty());
+    EXPECT_EQ(test::treeLines(*main).mid(0, 4),
+              QStringList({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", " Sba一年级三班|三班"}));
+    EXPECT_EQ(Sys().CurFile, QString());
+
+    test::services().clear();
+    dialogs.saveAnswers = {path(QStringLiteral("imported"))};
+    EXPECT_TRUE(main->Menu_F_Save_Click());
+    EXPECT_EQ(dialogs.asked.last(), QStringLiteral("save 保存文件的路径及文件名... 课表数据文件 (*.xml);;所有文件 (*.*)"));
+    EXPECT_EQ(Sys().CurFile, path(QStringLiteral("imported.xml")));
+    EXPECT_EQ(contents(current), currentBytes);
+}
+
+// The import's own refusals are its only message; any other failure gets the general message
+// with the reason below it. Either way the system and the current file stay.
+TEST_F(MainWindowTest, ImportSettingsRefusalsChangeNothing)
+{
+    const QString current = sampleFile(QStringLiteral("school.xml"));
+    const QString notes = path(QStringLiteral("notes.xlsx"));
+    writeFile(notes, "just text");
+    const QString timetable = path(QStringLiteral("school.vtx")); // a timetable workbook, not a configuration
+    Sys().CurFile = timetable;
+    ASSERT_TRUE(main->Menu_F_Save_Click());
+    Sys().CurFile = current;
+    const QStringList tree = test::treeLines(*main);
+
+    struct Case {
+        QString file;
+        QString message;
+    } cases[] = {
+        {path(QStringLiteral("missing.xlsx")), QStringLiteral("没有找到文件!")},
+        {timetable, QStringLiteral("这不是一个课表配置文件！")},
+        {notes, kFailed + u'\n'},
+    };
+    for (const Case &c : cases) {
+        test::services().clear();
+        test::services().answers = {Answer::No};
+        dialogs.openAnswers = {c.file};
+        main->Menu_F_InDat_Click();
+        ASSERT_EQ(test::services().messages.size(), 1) << c.file.toStdString();
+        EXPECT_TRUE(test::services().messages[0].startsWith(c.message)) << test::services().messages[0].toStdString();
+        EXPECT_EQ(Sys().CurFile, current);
+        EXPECT_EQ(test::treeLines(*main), tree);
+    }
+}
+
+TEST_F(MainWindowTest, ExportSettingsAsksWhereThenOpensTheWorkbook)
+{
+    const QString file = path(QStringLiteral("设置.xlsx"));
+    main->command(QStringLiteral("Menu_F_OutDat"))->trigger(); // cancelled
+    EXPECT_EQ(dialogs.asked, QStringList({"save 保存文件的路径及文件名... 课表配置文件 (*.xlsx);;所有文件 (*.*)"}));
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    dialogs.saveAnswers = {path(QStringLiteral("设置"))};
+    main->Menu_F_OutDat_Click();
+    EXPECT_TRUE(contents(file).startsWith("PK"));
+    EXPECT_EQ(test::services().openedDocuments, QStringList({file}));
+    EXPECT_TRUE(test::services().questions.isEmpty());
+
+    // An existing file only after Yes; a name ending in .xlsx in any case is kept.
+    const QString upper = path(QStringLiteral("SET.XLSX"));
+    writeFile(upper, "old");
+    test::services().clear();
+    test::services().answers = {Answer::No};
+    dialogs.saveAnswers = {upper};
+    main->Menu_F_OutDat_Click();
+    EXPECT_EQ(test::services().questions, QStringList({kOverwrite}));
+    EXPECT_EQ(contents(upper), QByteArray("old"));
+    test::services().answers = {Answer::Yes};
+    dialogs.saveAnswers = {upper};
+    main->Menu_F_OutDat_Click();
+    EXPECT_TRUE(contents(upper).startsWith("PK"));
+    EXPECT_EQ(test::services().openedDocuments, QStringList({upper}));
+    EXPECT_EQ(Sys().CurFile, QString()) << "the export is no save of the timetable";
 }

@@ -102,12 +102,13 @@ TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
     for (int button = 1; button <= 12; ++button)
         if (!main->toolbarButton(button)->isEnabled())
             disabled << QString::number(button);
-    EXPECT_EQ(disabled, QStringList({"Menu_F_InDat", "Menu_F_OutDat", "Menu_F_P_Ban",
-                                     "Menu_F_P_Teacher", "Menu_F_P_Ljs", "Menu_F_P_All", "Menu_F_PrintAllGJ",
-                                     "Menu_D_Ban", "5", "9", "10", "11"}))
+    EXPECT_EQ(disabled, QStringList({"9", "10"}))
         << "undo and redo wait for the move log";
-    main->setAvailable(main->command(QStringLiteral("Menu_D_Ban")), true);
-    EXPECT_TRUE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
+    QAction *wizard = main->command(QStringLiteral("Menu_F_New"));
+    main->setAvailable(wizard, false);
+    EXPECT_FALSE(wizard->isEnabled());
+    main->setAvailable(wizard, true);
+    EXPECT_TRUE(wizard->isEnabled());
 }
 
 TEST_F(MainWindowTest, TreeShowsTheSampleSystemCollapsedAndRebuildsInListOrder)
@@ -333,7 +334,7 @@ TEST_F(MainWindowTest, ARunBlocksEveryOtherCommandUntilItEnds)
     EXPECT_TRUE(other->isEnabled());
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_Open"))->isEnabled());
     EXPECT_TRUE(main->toolbarButton(12)->isEnabled());
-    EXPECT_FALSE(main->command(QStringLiteral("Menu_D_Ban"))->isEnabled());
+    EXPECT_FALSE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
     EXPECT_FALSE(main->running());
 }
 

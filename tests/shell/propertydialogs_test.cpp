@@ -9,6 +9,7 @@
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
+#include "pickers/setkcts.h"
 #include "views/gpkb.h"
 #include "views/gpkbgrid.h"
 #include "views/kbview.h"
@@ -132,8 +133,7 @@ TEST_F(MainWindowTest, TheTreeMenuShowsTheNodesEntity)
     }
 }
 
-// A teacher's timetable opens the teacher dialog modal on its teacher from its 设置 button; the
-// class timetable's button waits for the class dialog.
+// A teacher's timetable opens the teacher dialog modal on its teacher from its 设置 button.
 TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
 {
     main->showView(ViewSlot::Tea, QStringLiteral("SteFesko"));
@@ -147,10 +147,6 @@ TEST_F(MainWindowTest, TheTeacherGridsSettingsButtonOpensTheTeacherDialog)
     grid->clickModeButton(5);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(Sys().TeaList[2].gps, QStringLiteral("音乐组"));
-
-    main->showView(ViewSlot::Ban, QStringLiteral("Sba一年级一班"));
-    test::NoModal none;
-    qobject_cast<KbView *>(main->view(ViewSlot::Ban))->grid()->clickModeButton(5);
 }
 
 // The grade timetable's 设置 shows the grade dialog on its grade, the room and subject timetables'
@@ -185,3 +181,18 @@ TEST_F(MainWindowTest, TheGradeAndRoomGridsSettingsButtonsOpenTheirDialogs)
 }
 
 } // namespace
+
+// The toolbar's 合班课 shows the one merged-class editor without blocking, owned by the main window.
+TEST_F(MainWindowTest, TheToolbarOpensTheMergedClassEditorOnce)
+{
+    SetKCts::T = 0;
+    main->toolbarButton(11)->trigger();
+    SetKCts *editor = shownDialog<SetKCts>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), main.get());
+    EXPECT_FALSE(editor->isModal());
+    main->toolbarButton(11)->trigger();
+    EXPECT_EQ(shownDialog<SetKCts>(), editor) << "a second request brings the open editor to the front";
+    editor->cancelButton()->click();
+    QApplication::processEvents();
+}

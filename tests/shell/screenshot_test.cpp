@@ -2,6 +2,7 @@
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/fileoption.h"
+#include "platform/widgets/printkbform.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/application.h"
 #include "shell/frmabout.h"
@@ -62,5 +63,11 @@ TEST_F(MainWindowTest, ScreenshotsOfTheWindows)
     progress.setText(QStringLiteral("正在读入一年级一班的课表..."));
     EXPECT_TRUE(progress.window()->grab().save(shotPath(QStringLiteral("fileoption.png"))));
     progress.end();
+
+    PrintProgress printing;
+    printing.begin(QStringLiteral("请稍候，正在生成课表..."));
+    printing.setText(QStringLiteral("正在生成一年级一班的课表..."));
+    EXPECT_TRUE(printing.window()->grab().save(shotPath(QStringLiteral("printkbform.png"))));
+    printing.end();
     QApplication::setFont(font);
 }

@@ -1,4 +1,6 @@
 #include "mainwindowfixture.h"
+#include "dialogs/setban.h"
+#include "grid/kbgrid.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/reclog.h"
@@ -6,12 +8,17 @@
 #include "model/timetablesystem.h"
 #include "shell/treemenu.h"
 #include "support/fixtures.h"
+#include "support/modal.h"
 #include "support/scripted_services.h"
+#include "views/kbview.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -74,18 +81,75 @@ protected:
 
 } // namespace
 
+// 班管理, toolbar button 5 and 设置班属性 on a class node show the one class dialog without blocking,
+// owned by the main window.
+TEST_F(TreeCommands, TheClassDialogOpensWithoutBlocking)
+{
+    SetBan::ban = 1;
+    trigger("Menu_D_Ban");
+    QPointer<SetBan> shown = SetBan::modelessInstance();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->editedBan(), 1);
+    EXPECT_EQ(shown->parentWidget(), main.get());
+    EXPECT_FALSE(shown->isModal());
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(shown);
+
+    // The class of the dialog's last use.
+    main->toolbarButton(5)->trigger();
+    shown = SetBan::modelessInstance();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->editedBan(), 1);
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(popUp(QStringLiteral("Sba一年级一班")), QStringList({"课表", "Qorvin", "删除", "清空课表", "设置班属性"}));
+    run(QStringLiteral("Sba一年级一班"), "Menu_R_Set");
+    shown = SetBan::modelessInstance();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->editedBan(), 0);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("设置一年级一班"));
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The class grid's 设置 shows the dialog of its class modal and without an owner, then the grid
+// shows what the dialog saved.
+TEST_F(TreeCommands, TheClassGridsSettingsOpenTheClassDialogModal)
+{
+    clickNode(*main, QStringLiteral("Sba一年级二班"));
+    KBGrid *grid = qobject_cast<KbView *>(main->view(ViewSlot::Ban))->grid();
+    auto *settings = grid->findChild<QPushButton *>(QStringLiteral("Command2_5"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isEnabled());
+    SetBan::ban = 0;
+    bool shown = false;
+    test::WhenModal<SetBan>([&shown](SetBan &d) {
+        shown = true;
+        EXPECT_EQ(d.editedBan(), 1);
+        EXPECT_EQ(d.parentWidget(), nullptr);
+        d.Text2()->setText(QStringLiteral("乙"));
+        d.Command(1)->click();
+    });
+    settings->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Sys().BanList[1].shortName, QStringLiteral("乙"));
+    EXPECT_EQ(SetBan::modelessInstance(), nullptr);
+}
+
 TEST_F(TreeCommands, PopUpEntriesAndCaptionsPerKindOfNode)
 {
     struct Case {
         const char *key;
         QStringList shown;
     };
-    // As the program is today: no class properties; every kind of timetable has its view.
+    // As the program is today: every kind of timetable has its view.
     const Case cases[] = {
         {"Mte", {"新建教师"}},
         {"SteWemba", {"课表", "删除", "设置教师属性"}},
         {"Mlj一年级", {"课表", "新建班", "删除", "清空课表", "设置年级属性"}},
-        {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性(off)"}},
+        {"Sba一年级一班", {"课表", "Qorvin", "删除", "清空课表", "设置班属性"}},
         {"Mgp", {"增加科目/组"}},
         {"Mjs", {"新建教室"}},
         {"Sjs微机室", {"课表", "删除", "设置教室属性"}},

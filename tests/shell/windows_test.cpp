@@ -1,6 +1,7 @@
 #include "mainwindowfixture.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/fileoption.h"
+#include "platform/widgets/printkbform.h"
 #include "platform/widgets/qorvinform.h"
 #include "platform/widgets/widgetprompter.h"
 #include "platform/widgets/yieldbudget.h"
@@ -176,6 +177,23 @@ TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)
     sink.end();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "every operation loads a fresh window";
+    sink.setText(QStringLiteral("late"));
+}
+
+TEST(PrintProgressWindow, OpensWithItsTextAndCloses)
+{
+    PrintProgress sink;
+    sink.begin(QStringLiteral("请稍候，正在生成课表..."));
+    QPointer<PrintKBForm> window = sink.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(430, 141)) << "6450 × 2115 twips";
+    EXPECT_EQ(window->Label1()->text(), QStringLiteral("请稍候，正在生成课表..."));
+    sink.setText(QStringLiteral("正在生成一年级一班的课表..."));
+    EXPECT_EQ(window->Label1()->text(), QStringLiteral("正在生成一年级一班的课表..."));
+    sink.end();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
     sink.setText(QStringLiteral("late"));
 }
 

@@ -6,6 +6,8 @@ ScriptedServices::ScriptedServices()
 {
     setPrompter(this);
     setProgressSink(this);
+    setPrintProgressSink(this);
+    setDocumentOpener(this);
     setEventPump(this);
     setTreeHost(this);
 }
@@ -14,6 +16,8 @@ ScriptedServices::~ScriptedServices()
 {
     setPrompter(nullptr);
     setProgressSink(nullptr);
+    setPrintProgressSink(nullptr);
+    setDocumentOpener(nullptr);
     setEventPump(nullptr);
     setTreeHost(nullptr);
 }
@@ -31,6 +35,8 @@ void ScriptedServices::clear()
     treeCalls.clear();
     yields = 0;
     progressOpen = 0;
+    openedDocuments.clear();
+    openSucceeds = true;
 }
 
 Answer ScriptedServices::next(const QString &text)
@@ -63,6 +69,12 @@ void ScriptedServices::begin(const QString &caption)
 void ScriptedServices::setText(const QString &text) { progressTexts << text; }
 void ScriptedServices::end() { --progressOpen; }
 void ScriptedServices::yield() { ++yields; }
+
+bool ScriptedServices::openDocument(const QString &path)
+{
+    openedDocuments << path;
+    return openSucceeds;
+}
 
 void ScriptedServices::Treeview1Add(const QString &InTxt, const QString &Act, const QString &FatherKey)
 {

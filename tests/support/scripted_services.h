@@ -10,7 +10,9 @@ namespace velmora::test {
 
 // Platform services for tests: questions take their answers from a script (or a default), and
 // every question, message, progress text and tree call is recorded for the test to inspect.
-class ScriptedServices final : public Prompter, public ProgressSink, public EventPump, public TreeHost {
+// The print jobs' progress goes to the same lists as the file progress.
+class ScriptedServices final : public Prompter, public ProgressSink, public EventPump, public TreeHost,
+                               public DocumentOpener {
 public:
     ScriptedServices();
     ~ScriptedServices() override;
@@ -30,6 +32,9 @@ public:
     QStringList treeCalls; // "add InTxt Act FatherKey", "rename ...", "remove ...", "node ...", "set ...", "rebuild", "select InTxt Act"
     int yields = 0;
     int progressOpen = 0;
+    // Files handed to the desktop to open, and whether opening them succeeds.
+    QStringList openedDocuments;
+    bool openSucceeds = true;
 
     void clear();
 
@@ -49,6 +54,7 @@ public:
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
     void TreeView1Select(const QString &InTxt, const QString &Act) override;
+    bool openDocument(const QString &path) override;
 
 private:
     Answer next(const QString &text);

@@ -56,7 +56,10 @@ bool ReadWorkbook(const QString &path, Workbook *book, QString *error, const Wor
     if (head.startsWith(QByteArray(ZipMagic, 4))) {
         ok = ReadXlsx(path, &read, &why, limits.cells);
     } else if (head == QByteArray(Ole2Magic, 8)) {
-        ok = ReadXls(path, &read, &why);
+        XlsLimits xls;
+        xls.fileBytes = limits.fileSize;
+        xls.cells = limits.cells;
+        ok = ReadXls(path, &read, &why, xls);
     } else {
         why = QStringLiteral("不是 Excel 工作簿");
         return fail();

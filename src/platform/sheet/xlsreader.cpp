@@ -1,311 +1,398 @@
 #include "platform/sheet/xlsreader.h"
 
-#include "platform/sheet/isolated.h"
+#include "platform/sheet/biffrecords.h"
+#include "platform/sheet/compoundfile.h"
 
-#include <QDataStream>
-#include <QFile>
+#include "platform/regularfile.h"
 
-#include <freexl.h>
+#include <QtEndian>
 
-#include <cstdint>
-#include <vector>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-class XlsHandle {
-public:
-    ~XlsHandle()
-    {
-        // The library wants its handle closed even after a failed open.
-        if (handle)
-            freexl_close(handle);
+const QString OlderFormat = QStringLiteral("这是 Excel 95 或更早版本的工作簿，只能读入 Excel 97 及以后版本的 .xls 文件");
+const QString Protected = QStringLiteral("文件有密码保护");
+
+// BOF: the version of the format and the kind of substream that follows.
+constexpr unsigned Biff5Version = 0x0500;
+constexpr unsigned GlobalsKind = 0x0005;
+// BOUNDSHEET: the kinds of sheet that hold cells.
+constexpr unsigned WorksheetKind = 0;
+constexpr unsigned MacroSheetKind = 1;
+// FORMULA: a result that is not a number has 0xFFFF in its last two bytes and its kind in the first.
+constexpr unsigned TextResult = 0;
+constexpr unsigned BooleanResult = 1;
+constexpr unsigned ErrorResult = 2;
+// The format's sheets have 65536 rows and 256 columns.
+constexpr unsigned MaxColumns = 256;
+
+unsigned U16(QByteArrayView data, qsizetype at) { return qFromLittleEndian<std::uint16_t>(data.data() + at); }
+std::uint32_t U32(QByteArrayView data, qsizetype at) { return qFromLittleEndian<std::uint32_t>(data.data() + at); }
+
+double F64(QByteArrayView data, qsizetype at)
+{
+    const std::uint64_t bits = qFromLittleEndian<std::uint64_t>(data.data() + at);
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+// A packed number: 30 bits of an integer or of the top of a double, optionally hundredths.
+double RkValue(std::uint32_t rk)
+{
+    double d;
+    if (rk & 2) {
+        d = double(std::int32_t(rk) >> 2);
+    } else {
+        const std::uint64_t bits = std::uint64_t(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&d, &bits, sizeof d);
     }
-    const void *handle = nullptr;
+    return rk & 1 ? d / 100 : d;
+}
+
+QString ErrorText(unsigned code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    default: return QStringLiteral("#N/A");
+    }
+}
+
+struct SheetEntry {
+    QString name;
+    std::uint32_t offset = 0; // of the sheet's BOF record in the stream
+    unsigned kind = 0;
 };
 
-QString Failure(int rc)
-{
-    switch (rc) {
-    case FREEXL_INSUFFICIENT_MEMORY:
-        return QStringLiteral("内存不足");
-    case FREEXL_CRAFTED_FILE:
-        return QStringLiteral("文件结构异常，可能被篡改");
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        return QStringLiteral("文件中没有工作簿");
-    default:
-        return QStringLiteral("文件已损坏（错误 %1）").arg(rc);
-    }
-}
+// One pass over the workbook stream: the globals (sheet list, shared strings), then each sheet's
+// cells. Each record is looked at once, so the work grows with the stream; what is kept is
+// counted against XlsLimits before it is stored.
+class XlsBook {
+public:
+    XlsBook(QByteArrayView stream, const XlsLimits &limits, QString *why) : stream_(stream), limits_(limits), why_(why) {}
 
-std::uint32_t Le32(const QByteArray &data, qsizetype at)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + at);
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-
-unsigned Le16(const QByteArray &data, qsizetype at)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(data.constData() + at);
-    return unsigned(p[0]) | unsigned(p[1]) << 8;
-}
-
-// The library trusts the name length of each entry of the compound file's directory and reads that
-// many bytes from a buffer of one sector: a damaged length makes it read far past the buffer. So
-// the directory is walked here first, and a file whose directory cannot be walked or holds a name
-// longer than the 64 bytes that an entry has room for is refused before the library sees it.
-bool CheckDirectory(const QByteArray &file, QString *why)
-{
-    constexpr std::uint32_t EndOfChain = 0xFFFFFFFE;
-    const auto damaged = [why] {
-        *why = QStringLiteral("文件结构已损坏");
-        return false;
-    };
-    if (file.size() < 512)
-        return damaged();
-    const unsigned shift = Le16(file, 0x1E);
-    if (shift != 9 && shift != 12)
-        return damaged();
-    const qsizetype sectorSize = qsizetype(1) << shift;
-    const qsizetype sectorCount = (file.size() - 512) / sectorSize + ((file.size() - 512) % sectorSize ? 1 : 0);
-    const auto sector = [&](std::uint32_t n) -> qsizetype {
-        return n < std::uint64_t(sectorCount) ? qsizetype(n + 1) * sectorSize : -1;
-    };
-    // A sector cut off by the end of the file reads as zeros here.
-    const auto word = [&](qsizetype at) -> std::uint32_t { return at + 4 <= file.size() ? Le32(file, at) : 0; };
-
-    // The sectors of the allocation table: 109 named in the header, the rest in a chain of
-    // DIFAT sectors whose last word points to the next.
-    const std::uint32_t fatSectors = Le32(file, 0x2C);
-    if (fatSectors > std::uint64_t(sectorCount))
-        return damaged();
-    std::vector<std::uint32_t> fatList;
-    for (int i = 0; i < 109 && fatList.size() < fatSectors; ++i)
-        fatList.push_back(Le32(file, 0x4C + 4 * i));
-    std::uint32_t difat = Le32(file, 0x44);
-    for (qsizetype hops = 0; fatList.size() < fatSectors; ++hops) {
-        const qsizetype at = sector(difat);
-        if (at < 0 || hops > sectorCount)
-            return damaged();
-        for (qsizetype i = 0; i + 1 < sectorSize / 4 && fatList.size() < fatSectors; ++i)
-            fatList.push_back(word(at + 4 * i));
-        difat = word(at + sectorSize - 4);
-    }
-    std::vector<std::uint32_t> fat;
-    fat.reserve(fatList.size() * std::size_t(sectorSize / 4));
-    for (std::uint32_t s : fatList) {
-        const qsizetype at = sector(s);
-        if (at < 0)
-            return damaged();
-        for (qsizetype i = 0; i < sectorSize / 4; ++i)
-            fat.push_back(word(at + 4 * i));
+    bool read(Workbook *book)
+    {
+        std::vector<SheetEntry> entries;
+        if (!readGlobals(&entries))
+            return false;
+        for (const SheetEntry &entry : entries) {
+            Worksheet *sheet = book->addSheet(entry.name, why_);
+            if (!sheet)
+                return false;
+            if ((entry.kind == WorksheetKind || entry.kind == MacroSheetKind) && !readSheet(entry, sheet))
+                return false;
+        }
+        return true;
     }
 
-    std::uint32_t dir = Le32(file, 0x30);
-    for (qsizetype hops = 0; dir != EndOfChain; ++hops) {
-        const qsizetype at = sector(dir);
-        // A directory sector cut off by the end of the file would leave the library's buffer
-        // partly unfilled.
-        if (at < 0 || at + sectorSize > file.size() || dir >= fat.size() || hops > sectorCount)
-            return damaged();
-        for (qsizetype entry = at; entry < at + sectorSize; entry += 128)
-            if (Le16(file, entry + 64) > 64)
-                return damaged();
-        dir = fat[dir];
-    }
-    return true;
-}
-
-// Reads the file with the library into book; runs in the child process of RunIsolated.
-bool ReadWithLibrary(const QString &path, Workbook *book, QString *why)
-{
-    XlsHandle xls;
-    int rc = freexl_open(QFile::encodeName(path).constData(), &xls.handle);
-    if (rc != FREEXL_OK) {
-        *why = Failure(rc);
+private:
+    bool damaged(const QString &what)
+    {
+        *why_ = QStringLiteral("工作簿已损坏：%1").arg(what);
         return false;
     }
-    unsigned int info = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
-        *why = QStringLiteral("文件有密码保护");
+
+    bool tooLarge(const QString &what)
+    {
+        *why_ = QStringLiteral("工作簿太大：%1").arg(what);
         return false;
     }
-    unsigned int sheetCount = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK) {
-        *why = QStringLiteral("文件中没有工作表");
-        return false;
+
+    // The data of a record and of the CONTINUE records that follow it.
+    BiffData continued(BiffRecords &records, const BiffRecord &record)
+    {
+        BiffData data(record.data);
+        BiffRecord more;
+        while (records.peekType() == biff::Continue && records.next(&more)) {
+            walked_ += 4 + more.data.size();
+            data.append(more.data);
+        }
+        return data;
     }
-    for (unsigned int i = 0; i < sheetCount && i <= 0xFFFF; ++i) {
-        const char *utf8 = nullptr;
-        if ((rc = freexl_get_worksheet_name(xls.handle, (unsigned short)i, &utf8)) != FREEXL_OK
-            || (rc = freexl_select_active_worksheet(xls.handle, (unsigned short)i)) != FREEXL_OK) {
-            *why = Failure(rc);
+
+    bool readGlobals(std::vector<SheetEntry> *entries)
+    {
+        BiffRecords records(stream_);
+        BiffRecord r;
+        if (!records.next(&r))
+            return damaged(QStringLiteral("没有内容"));
+        if (r.type == biff::Bof2 || r.type == biff::Bof3 || r.type == biff::Bof4) {
+            *why_ = OlderFormat;
             return false;
         }
-        QString error;
-        Worksheet *sheet = book->addSheet(QString::fromUtf8(utf8), &error);
-        if (!sheet) {
-            *why = error;
+        if (r.type != biff::Bof || r.data.size() < 4)
+            return damaged(QStringLiteral("开头不是工作簿"));
+        if (U16(r.data, 0) == Biff5Version) {
+            *why_ = OlderFormat;
             return false;
         }
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        if ((rc = freexl_worksheet_dimensions(xls.handle, &rows, &columns)) != FREEXL_OK) {
-            *why = Failure(rc);
-            return false;
-        }
-        if (rows > unsigned(MaxSheetRows) || columns > MaxSheetColumns) {
-            *why = QStringLiteral("工作表“%1”的大小超出范围").arg(sheet->name());
-            return false;
-        }
-        for (unsigned int r = 0; r < rows; ++r) {
-            for (unsigned short c = 0; c < columns; ++c) {
-                FreeXL_CellValue cell;
-                if ((rc = freexl_get_cell_value(xls.handle, r, c, &cell)) != FREEXL_OK) {
-                    *why = Failure(rc);
-                    return false;
-                }
-                CellValue value;
-                switch (cell.type) {
-                case FREEXL_CELL_INT:
-                    value = double(cell.value.int_value);
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    value = cell.value.double_value;
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    if (cell.value.text_value)
-                        value = QString::fromUtf8(cell.value.text_value);
-                    break;
-                default:
-                    break;
-                }
-                if (!value.isEmpty())
-                    sheet->setValue(int(r) + 1, int(c) + 1, value);
-            }
-        }
-    }
-    return true;
-}
-
-// The workbook as the child hands it to the program: a flag, then the reason of a failure or the
-// sheets, each with its name and its cells.
-QByteArray Encode(bool ok, const QString &why, const Workbook &book)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << ok << why << qint32(book.sheetCount());
-    for (int i = 0; i < book.sheetCount(); ++i) {
-        const Worksheet &sheet = book.sheetAt(i);
-        out << sheet.name();
-        sheet.forEachCell([&](int row, int column, const CellValue &value, const CellFormat &) {
-            out << qint32(row) << qint32(column) << qint8(value.type());
-            switch (value.type()) {
-            case CellValue::Type::Text:
-                out << value.text();
-                break;
-            case CellValue::Type::Number:
-                out << value.number();
-                break;
-            case CellValue::Type::Boolean:
-                out << value.boolean();
-                break;
-            case CellValue::Type::Empty:
-                break;
-            }
-        });
-        out << qint32(0); // no row 0: the end of the sheet
-    }
-    return bytes;
-}
-
-bool Decode(const QByteArray &bytes, Workbook *book, QString *why)
-{
-    QDataStream in(bytes);
-    bool ok = false;
-    qint32 sheetCount = 0;
-    in >> ok >> *why >> sheetCount;
-    if (in.status() != QDataStream::Ok) {
-        *why = QStringLiteral("读取时出错");
-        return false;
-    }
-    if (!ok)
-        return false;
-    for (qint32 i = 0; i < sheetCount && in.status() == QDataStream::Ok; ++i) {
-        QString name;
-        in >> name;
-        Worksheet *sheet = book->addSheet(name, why);
-        if (!sheet)
-            return false;
+        if (U16(r.data, 2) != GlobalsKind)
+            return damaged(QStringLiteral("开头不是工作簿"));
         for (;;) {
-            qint32 row = 0, column = 0;
-            qint8 type = 0;
-            in >> row;
-            if (row == 0 || in.status() != QDataStream::Ok)
+            if (!records.next(&r))
+                return damaged(QStringLiteral("工作簿设置不完整"));
+            switch (r.type) {
+            case biff::Eof:
+                return true;
+            case biff::FilePass:
+                *why_ = Protected;
+                return false;
+            case biff::BoundSheet: {
+                if (entries->size() >= std::size_t(limits_.sheets))
+                    return tooLarge(QStringLiteral("超过 %L1 张工作表").arg(limits_.sheets));
+                BiffData data(r.data);
+                SheetEntry entry;
+                unsigned visibility = 0;
+                if (!data.u32(&entry.offset) || !data.u8(&visibility) || !data.u8(&entry.kind)
+                    || !data.string(true, &entry.name))
+                    return damaged(QStringLiteral("工作表列表不完整"));
+                entries->push_back(std::move(entry));
                 break;
-            in >> column >> type;
-            CellValue value;
-            if (type == qint8(CellValue::Type::Text)) {
-                QString text;
-                in >> text;
-                value = text;
-            } else if (type == qint8(CellValue::Type::Number)) {
-                double number = 0;
-                in >> number;
-                value = number;
-            } else if (type == qint8(CellValue::Type::Boolean)) {
-                bool b = false;
-                in >> b;
-                value = b;
             }
-            sheet->setValue(row, column, value);
+            case biff::Sst: {
+                BiffData data = continued(records, r);
+                if (!readSharedStrings(data))
+                    return false;
+                break;
+            }
+            default:
+                break;
+            }
         }
     }
-    if (in.status() != QDataStream::Ok) {
-        *why = QStringLiteral("读取时出错");
-        return false;
-    }
-    return true;
-}
 
-// The library has faults that a damaged file can reach: it reads past its buffers where a length
-// in the file says so, and such a read can crash the program. So it runs in a child process, and
-// a child that dies or hangs means a damaged file.
-constexpr int LibraryTimeoutMs = 60000;
+    bool readSharedStrings(BiffData &data)
+    {
+        std::uint32_t total = 0, unique = 0;
+        if (!data.u32(&total) || !data.u32(&unique))
+            return damaged(QStringLiteral("共享文本表不完整"));
+        strings_.clear();
+        // The count in the file is not trusted for the memory it would take: every text needs at
+        // least three bytes.
+        strings_.reserve(qsizetype(std::min({std::uint64_t(unique), data.left() / 3, std::uint64_t(limits_.sharedStrings)})));
+        while (std::uint32_t(strings_.size()) < unique && !data.atEnd()) {
+            if (strings_.size() >= limits_.sharedStrings)
+                return tooLarge(QStringLiteral("超过 %L1 个共享文本").arg(limits_.sharedStrings));
+            unsigned count = 0, options = 0, runs = 0;
+            std::uint32_t extra = 0;
+            QString text;
+            if (!data.u16(&count) || !data.u8(&options) || ((options & 8) && !data.u16(&runs))
+                || ((options & 4) && !data.u32(&extra)) || !data.chars(count, (options & 1) != 0, &text)
+                || !data.skip(4 * std::uint64_t(runs) + extra))
+                return damaged(QStringLiteral("共享文本表中的文本超出了记录"));
+            strings_.append(std::move(text));
+        }
+        return true;
+    }
+
+    bool readSheet(const SheetEntry &entry, Worksheet *sheet)
+    {
+        const QString &name = entry.name;
+        if (entry.offset >= std::uint64_t(stream_.size()))
+            return damaged(QStringLiteral("工作表“%1”的位置超出文件").arg(name));
+        BiffRecords records(stream_, entry.offset);
+        BiffRecord r;
+        if (!records.next(&r) || r.type != biff::Bof)
+            return damaged(QStringLiteral("工作表“%1”的位置不对").arg(name));
+        walked_ += 4 + r.data.size();
+        // The cell of a formula whose text result comes in the STRING record after it.
+        std::optional<std::pair<unsigned, unsigned>> textPending;
+        // Charts drawn on the sheet are substreams of their own between BOF and EOF.
+        for (int depth = 1; depth > 0;) {
+            if (!records.next(&r))
+                return damaged(QStringLiteral("工作表“%1”不完整").arg(name));
+            walked_ += 4 + r.data.size();
+            // Sheets whose records overlap would be read again and again.
+            if (walked_ > stream_.size())
+                return damaged(QStringLiteral("工作表相互重叠"));
+            if (r.type == biff::Bof) {
+                ++depth;
+                continue;
+            }
+            if (r.type == biff::Eof) {
+                --depth;
+                continue;
+            }
+            if (depth > 1)
+                continue;
+            if (r.type == biff::String) {
+                if (!textPending)
+                    continue;
+                QString text;
+                BiffData data = continued(records, r);
+                if (!data.string(false, &text))
+                    return damaged(QStringLiteral("工作表“%1”中公式的文本结果超出了记录").arg(name));
+                const auto [row, column] = *textPending;
+                textPending.reset();
+                if (!put(sheet, row, column, text))
+                    return false;
+                continue;
+            }
+            if (!readCell(r, sheet, &textPending))
+                return false;
+        }
+        return true;
+    }
+
+    // One record of a sheet; records that are not cells pass.
+    bool readCell(const BiffRecord &r, Worksheet *sheet, std::optional<std::pair<unsigned, unsigned>> *textPending)
+    {
+        const QByteArrayView d = r.data;
+        const auto shortRecord = [&] {
+            return damaged(QStringLiteral("工作表“%1”中的单元格记录不完整").arg(sheet->name()));
+        };
+        const auto needs = [&](qsizetype size) { return d.size() >= size; };
+        switch (r.type) {
+        case biff::LabelSst: {
+            textPending->reset();
+            if (!needs(10))
+                return shortRecord();
+            const std::uint32_t index = U32(d, 6);
+            if (index >= std::uint32_t(strings_.size()))
+                return damaged(QStringLiteral("工作表“%1”引用了不存在的共享文本").arg(sheet->name()));
+            return put(sheet, U16(d, 0), U16(d, 2), strings_[index]);
+        }
+        case biff::Label:
+        case biff::RString: {
+            textPending->reset();
+            QString text;
+            if (!needs(6) || !BiffData(d.sliced(6)).string(false, &text))
+                return shortRecord();
+            return put(sheet, U16(d, 0), U16(d, 2), text);
+        }
+        case biff::Number:
+            textPending->reset();
+            if (!needs(14))
+                return shortRecord();
+            return putNumber(sheet, U16(d, 0), U16(d, 2), F64(d, 6));
+        case biff::Rk:
+            textPending->reset();
+            if (!needs(10))
+                return shortRecord();
+            return putNumber(sheet, U16(d, 0), U16(d, 2), RkValue(U32(d, 6)));
+        case biff::MulRk: {
+            textPending->reset();
+            // The row, the first column, six bytes per cell, the last column.
+            if (!needs(12) || (d.size() - 6) % 6 != 0)
+                return shortRecord();
+            const unsigned row = U16(d, 0), first = U16(d, 2);
+            const auto count = unsigned((d.size() - 6) / 6);
+            if (U16(d, d.size() - 2) != first + count - 1)
+                return shortRecord();
+            for (unsigned i = 0; i < count; ++i)
+                if (!putNumber(sheet, row, first + i, RkValue(U32(d, 4 + 6 * i + 2))))
+                    return false;
+            return true;
+        }
+        case biff::BoolErr:
+            textPending->reset();
+            if (!needs(8))
+                return shortRecord();
+            return put(sheet, U16(d, 0), U16(d, 2), d[7] ? CellValue(ErrorText(quint8(d[6]))) : CellValue(d[6] != 0));
+        case biff::Formula: {
+            textPending->reset();
+            if (!needs(14))
+                return shortRecord();
+            const unsigned row = U16(d, 0), column = U16(d, 2);
+            if (U16(d, 12) != 0xFFFF)
+                return putNumber(sheet, row, column, F64(d, 6));
+            switch (quint8(d[6])) {
+            case TextResult:
+                *textPending = {row, column};
+                return true;
+            case BooleanResult:
+                return put(sheet, row, column, d[8] != 0);
+            case ErrorResult:
+                return put(sheet, row, column, ErrorText(quint8(d[8])));
+            default: // an empty text
+                return true;
+            }
+        }
+        case biff::Blank:
+        case biff::MulBlank:
+            textPending->reset();
+            return true;
+        default:
+            return true;
+        }
+    }
+
+    bool putNumber(Worksheet *sheet, unsigned row, unsigned column, double number)
+    {
+        // The format has no infinities or NaNs.
+        if (!std::isfinite(number))
+            return damaged(QStringLiteral("工作表“%1”中有无效的数值").arg(sheet->name()));
+        return put(sheet, row, column, number);
+    }
+
+    bool put(Worksheet *sheet, unsigned row, unsigned column, const CellValue &value)
+    {
+        if (column >= MaxColumns)
+            return damaged(QStringLiteral("工作表“%1”的列号超出范围").arg(sheet->name()));
+        if (value.type() == CellValue::Type::Text && value.text().isEmpty())
+            return true;
+        if (++cells_ > limits_.cells) {
+            *why_ = TooManyCells(limits_.cells); // in the words of the .xlsx reader
+            return false;
+        }
+        sheet->setValue(int(row) + 1, int(column) + 1, value);
+        return true;
+    }
+
+    QByteArrayView stream_;
+    const XlsLimits &limits_;
+    QString *why_;
+    QList<QString> strings_;
+    qint64 cells_ = 0;
+    qsizetype walked_ = 0; // bytes of the sheets' records
+};
 
 } // namespace
 
-bool ReadXls(const QString &path, Workbook *book, QString *why)
+bool ReadXlsData(const QByteArray &file, Workbook *book, QString *why, const XlsLimits &limits)
 {
+    QByteArray stream;
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *why = file.errorString();
+        CompoundFile container;
+        if (!container.open(file, why))
+            return false;
+        if (!container.hasStream(u"Workbook")) {
+            if (container.hasStream(u"Book"))
+                *why = OlderFormat;
+            else if (container.hasStream(u"EncryptedPackage"))
+                *why = Protected;
+            else
+                *why = QStringLiteral("文件中没有工作簿");
             return false;
         }
-        if (!CheckDirectory(file.readAll(), why))
+        if (!container.readStream(u"Workbook", &stream, why))
             return false;
     }
-    QByteArray result;
-    QString failure;
-    const bool ran = RunIsolated(
-        [&path] {
-            Workbook read;
-            QString reason;
-            const bool ok = ReadWithLibrary(path, &read, &reason);
-            return Encode(ok, reason, read);
-        },
-        LibraryTimeoutMs, &result, &failure);
-    if (!ran) {
-        *why = QStringLiteral("文件已损坏（%1）").arg(failure);
+    Workbook read;
+    if (!XlsBook(stream, limits, why).read(&read))
         return false;
-    }
-    return Decode(result, book, why);
+    *book = std::move(read);
+    return true;
+}
+
+bool ReadXls(const QString &path, Workbook *book, QString *why, const XlsLimits &limits)
+{
+    QByteArray data;
+    if (ReadRegularFile(path, limits.fileBytes, &data, why) != FileCheck::Ok)
+        return false;
+    return ReadXlsData(data, book, why, limits);
 }
 
 } // namespace velmora

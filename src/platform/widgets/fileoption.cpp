@@ -72,10 +72,7 @@ void FileProgress::begin(const QString &caption)
         window_->close();
     window_ = new FileOption(owner_);
     window_->setWindowTitle(caption);
-    QRect area = owner_ && owner_->isVisible() ? owner_->frameGeometry()
-                 : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                    : QRect(0, 0, 800, 600);
-    window_->move(area.center() - window_->rect().center());
+    CentreOver(window_, owner_);
     window_->show();
     paint();
 }
@@ -95,6 +92,14 @@ void FileProgress::end()
     if (window_)
         window_->close();
     window_ = nullptr;
+}
+
+void CentreOver(QWidget *window, QWidget *owner)
+{
+    const QRect area = owner && owner->isVisible() ? owner->frameGeometry()
+                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 800, 600);
+    window->move(area.center() - window->rect().center());
 }
 
 void HideFileProgressWindows()

@@ -47,6 +47,9 @@ private:
     QPointer<FileOption> window_;
 };
 
+// Places a window centred over its owner when the owner is shown, otherwise over the screen.
+void CentreOver(QWidget *window, QWidget *owner);
+
 // The progress window stays on top of the program's windows, so a message box or question would
 // show under it and the program would look hung: every shown progress window is hidden before one
 // shows. It comes back with the next progress text of its operation.
