@@ -334,7 +334,8 @@ TEST_F(MainWindowTest, ARunBlocksEveryOtherCommandUntilItEnds)
     EXPECT_TRUE(other->isEnabled());
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_Open"))->isEnabled());
     EXPECT_TRUE(main->toolbarButton(12)->isEnabled());
-    EXPECT_FALSE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
+    EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
+    EXPECT_FALSE(main->toolbarButton(9)->isEnabled()) << "an unavailable entry stays so after the run";
     EXPECT_FALSE(main->running());
 }
 
