@@ -64,18 +64,27 @@ bool KbMain::openTimetable(const QString &path)
     // A refusal was explained by the reader in its own words.
     if (result == OpenResult::Failed)
         prompter().showMessage(kFailed);
+    if (result == OpenResult::Opened)
+        unsavedImport_ = false;
     return result == OpenResult::Opened;
 }
 
-bool KbMain::saveTo(const QString &path) { return SaveSystemReported(path); }
+bool KbMain::saveTo(const QString &path)
+{
+    const bool saved = SaveSystemReported(path);
+    if (saved)
+        unsavedImport_ = false;
+    return saved;
+}
 
 // --- The commands -------------------------------------------------------------------------------
 
-// Asked before a command replaces the timetable system, when a file is current. False when the
-// command must stop: the user cancelled, or the save that Yes asked for did not happen.
+// Asked before a command replaces the timetable system, when a file is current or an imported
+// system has not been saved yet. False when the command must stop: the user cancelled, or the
+// save that Yes asked for did not happen.
 bool KbMain::askSaveFirst()
 {
-    if (Sys().CurFile.isEmpty())
+    if (Sys().CurFile.isEmpty() && !unsavedImport_)
         return true;
     switch (prompter().askYesNoCancel(QStringLiteral("是否要保存你刚才的操作？"))) {
     case Answer::Cancel: return false;
@@ -108,6 +117,9 @@ void KbMain::Menu_F_New_Click()
         return;
     if (newWizard_)
         newWizard_(this);
+    // A finished wizard has saved its new system under a file of its own.
+    if (!Sys().CurFile.isEmpty())
+        unsavedImport_ = false;
     if (Sys().KsDay[40] == 0)
         SetDefaultKsTable();
 }
@@ -159,7 +171,8 @@ bool KbMain::Menu_F_SaveAs_Click()
 
 // Replaces the whole system by the one a configuration workbook describes. A refused workbook
 // leaves the system as it was; after an import no file is current, so that 保存 asks for a name
-// instead of writing the imported system over the file that was open before.
+// instead of writing the imported system over the file that was open before. Until it is saved,
+// a command that would replace it asks first, as for a current file.
 void KbMain::Menu_F_InDat_Click()
 {
     if (running_ || !askSaveFirst())
@@ -176,6 +189,8 @@ void KbMain::Menu_F_InDat_Click()
     }
     if (result == OpenResult::Failed)
         prompter().showMessage(why.isEmpty() ? kFailed : kFailed + u'\n' + why);
+    if (result == OpenResult::Opened)
+        unsavedImport_ = true;
 }
 
 // Writes the configuration workbook where the user chooses (the name completed to .xlsx) and

@@ -268,6 +268,9 @@ private:
     QPointer<SystemSet> systemSet_;
     QList<QPointer<QWidget>> disabledWindows_;
     bool running_ = false;
+    // An imported system that no save has written yet: no file is current, but replacing it
+    // still asks first.
+    bool unsavedImport_ = false;
     bool undoAllowed_ = false;
     bool redoAllowed_ = false;
     int logHandler_ = 0;

@@ -359,6 +359,15 @@ TEST_F(MainWindowTest, ImportSettingsReplacesTheSystemAndLeavesNoFileCurrent)
               QStringList({"Mlj一年级|一年级", " Sba一年级一班|一班", " Sba一年级二班|二班", " Sba一年级三班|三班"}));
     EXPECT_EQ(Sys().CurFile, QString());
 
+    // The imported system is in no file yet: opening another asks first, and Cancel keeps it.
+    test::services().clear();
+    test::services().answers = {Answer::Cancel};
+    dialogs.asked.clear();
+    main->Menu_F_Open_Click();
+    EXPECT_EQ(test::services().questions, QStringList({kSaveFirst}));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_NE(main->node(QStringLiteral("Sba一年级三班")), nullptr);
+
     test::services().clear();
     dialogs.saveAnswers = {path(QStringLiteral("imported"))};
     EXPECT_TRUE(main->Menu_F_Save_Click());
