@@ -27,9 +27,10 @@ QString XmlFileTooLarge(const XmlCost &cost);
 // that a link leads to), which replaces that file only when the whole write succeeded; then CurFile
 // becomes FileName and the recent-file list marks it. A text holding a character that XML cannot
 // carry (a control character, a lone surrogate) is refused with a message naming its record, before
-// anything is written. On failure (false) the old file, CurFile and the list are as they were, and
-// why (when given) tells what the file system refused: a target that is no regular file or may not
-// be written, a missing folder, a full disk.
+// anything is written; so is a system whose file the reader would refuse as too large. On failure
+// (false) the old file, CurFile and the list are as they were, no temporary file is left, and why
+// (when given) tells what the file system refused: a target that is no regular file or may not be
+// written, a missing folder, a full disk.
 bool CloseXML(const QString &FileName, QString *why = nullptr);
 
 // The bytes that CloseXML writes for the model as it stands; changes nothing.

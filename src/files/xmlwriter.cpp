@@ -5,6 +5,7 @@
 #include "files/valueconvert.h"
 #include "model/systemlimits.h"
 #include "model/timetablesystem.h"
+#include "platform/regularfile.h"
 #include "platform/safesave.h"
 #include "platform/services.h"
 #include "platform/xmlcost.h"
@@ -13,7 +14,10 @@
 
 #include <pugixml.hpp>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -344,39 +348,52 @@ void saveDocument(const pugi::xml_document &doc, pugi::xml_writer &writer)
     doc.save(writer, "\t", pugi::format_default | pugi::format_no_escapes, pugi::encoding_utf8);
 }
 
-// Writes to the file and counts what the reader will spend on it.
+// Counts what the reader will spend on the document, without writing it anywhere.
+class CostCounter final : public pugi::xml_writer {
+public:
+    XmlCost cost;
+    void write(const void *data, size_t size) override { cost.feed(static_cast<const char *>(data), size); }
+};
+
+// Writes to an open file and keeps the system's error number of the first write that failed.
 class FileWriter final : public pugi::xml_writer {
 public:
-    explicit FileWriter(QFile &file) : file_(file) {}
-    bool failed = false;
-    XmlCost cost;
+    explicit FileWriter(int fd) : fd_(fd) {}
+    int error = 0;
     void write(const void *data, size_t size) override
     {
-        cost.feed(static_cast<const char *>(data), size);
-        if (!failed && file_.write(static_cast<const char *>(data), qint64(size)) != qint64(size))
-            failed = true;
+        const char *p = static_cast<const char *>(data);
+        while (error == 0 && size > 0) {
+            const ssize_t n = ::write(fd_, p, size);
+            if (n < 0) {
+                if (errno != EINTR)
+                    error = errno;
+                continue;
+            }
+            p += n;
+            size -= size_t(n);
+        }
     }
 
 private:
-    QFile &file_;
+    int fd_;
 };
 
-// A file that the reader would refuse as too large is not written: it could not be opened again.
+// A full disk or any other refusal of the file system is named in words ("磁盘已满").
 bool writeDocument(const pugi::xml_document &doc, const QString &path, QString *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *why = file.errorString();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        *why = ErrorText(errno);
         return false;
     }
-    FileWriter writer(file);
+    FileWriter writer(fd);
     saveDocument(doc, writer);
-    if (writer.failed || !file.flush()) {
-        *why = file.errorString();
-        return false;
-    }
-    if (const QString tooLarge = XmlFileTooLarge(writer.cost); !tooLarge.isEmpty()) {
-        *why = QStringLiteral("写出的文件将不能再打开：") + tooLarge;
+    int error = writer.error;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        *why = ErrorText(error);
         return false;
     }
     return true;
@@ -406,6 +423,14 @@ bool CloseXML(const QString &FileName, QString *why)
     pugi::xml_document doc;
     if (const QString problem = buildDocument(doc); !problem.isEmpty()) {
         prompter().showMessage(problem);
+        progress().end();
+        return false;
+    }
+    // Long texts can make the file larger than the reader takes: counted before anything is written.
+    CostCounter counter;
+    saveDocument(doc, counter);
+    if (const QString tooLarge = XmlFileTooLarge(counter.cost); !tooLarge.isEmpty()) {
+        prompter().showMessage(tooLarge + QStringLiteral("，写出的文件将不能再打开，不能保存。"));
         progress().end();
         return false;
     }

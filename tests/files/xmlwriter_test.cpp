@@ -4,6 +4,8 @@
 #include "support/scripted_services.h"
 #include "xmltestfiles.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -188,4 +190,24 @@ TEST(XmlWriter, ASaveShowsItsProgressAndClosesIt)
     EXPECT_EQ(svc.progressTexts, QStringList{QStringLiteral("保存完毕！")});
     EXPECT_EQ(svc.progressOpen, 0);
     EXPECT_TRUE(svc.messages.isEmpty());
+}
+
+// Texts long enough to make the file larger than the reader takes are counted before anything is
+// written: the old file stays and no temporary file is made.
+TEST(XmlWriter, AFileTooLargeToOpenAgainIsNotWritten)
+{
+    LoadTinySystem();
+    // 45 million characters of three bytes each: 135 MB.
+    Sys().KbName = QString(45 << 20, QChar(0x8BFE));
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("a.xml"));
+    WriteBytes(path, "old");
+    QString why;
+    EXPECT_FALSE(CloseXML(path, &why));
+    EXPECT_EQ(services().messages,
+              QStringList{QStringLiteral("文件太大（135 MB，最多 128 MB），写出的文件将不能再打开，不能保存。")});
+    EXPECT_EQ(why, QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xml")});
+    EXPECT_EQ(services().progressOpen, 0);
 }
