@@ -1,5 +1,6 @@
 #include "platform/sheet/workbookreader.h"
 #include "platform/sheet/workbookwriter.h"
+#include "platform/regularfile.h"
 #include "platform/sheet/ziparchive.h"
 
 #include "sheetfiles.h"
@@ -117,10 +118,12 @@ TEST(WorkbookFile, IdenticalFormatsAreStoredOnce)
     QString path = dir.filePath(QStringLiteral("f.xlsx"));
     ASSERT_TRUE(WriteWorkbook(book, path));
 
+    RegularFile file;
+    ASSERT_EQ(file.open(path, ZipArchive::MaxMemberSize), FileCheck::Ok);
     ZipArchive zip;
     QString why;
     QByteArray styles;
-    ASSERT_TRUE(zip.open(path, &why)) << why.toStdString();
+    ASSERT_TRUE(zip.open(file, &why)) << why.toStdString();
     ASSERT_TRUE(zip.read(QStringLiteral("xl/styles.xml"), &styles, &why)) << why.toStdString();
     // Two formats (bordered, bordered and bold) over 1000 cells of two sheets, plus the default.
     EXPECT_TRUE(styles.contains("<cellXfs count=\"3\">")) << styles.constData();

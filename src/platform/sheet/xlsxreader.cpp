@@ -148,9 +148,9 @@ class XlsxReader {
 public:
     XlsxReader(Workbook *book, QString *why, qint64 maxCells) : book_(book), why_(why), maxCells_(maxCells) {}
 
-    bool read(const QString &path)
+    bool read(const RegularFile &file)
     {
-        if (!zip_.open(path, why_))
+        if (!zip_.open(file, why_))
             return false;
         QString workbookPart = officeDocument();
         if (workbookPart.isEmpty() || !zip_.contains(workbookPart)) {
@@ -391,9 +391,9 @@ private:
 
 } // namespace
 
-bool ReadXlsx(const QString &path, Workbook *book, QString *why, qint64 maxCells)
+bool ReadXlsx(const RegularFile &file, Workbook *book, QString *why, qint64 maxCells)
 {
-    return XlsxReader(book, why, maxCells).read(path);
+    return XlsxReader(book, why, maxCells).read(file);
 }
 
 } // namespace velmora
