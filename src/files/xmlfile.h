@@ -1,13 +1,11 @@
 #pragma once
 
 #include "files/openresult.h"
+#include "model/systemlimits.h"
+#include "platform/xmlcost.h"
 
 #include <QByteArray>
 #include <QString>
-
-namespace velmora {
-class XmlCost;
-}
 
 // The 3.X timetable file: one XML document, root 课表信息, version "V3.0", that holds the whole
 // timetable system except the move log and the current-file path.
@@ -16,9 +14,9 @@ namespace velmora {
 
 // The largest 3.X file the program reads, and the most memory its document tree may take: the
 // file of a school of 1,000 classes with two weeks of 8 periods is about 28 MB and needs about
-// 110 MB of tree.
-inline constexpr qint64 kMaxXmlFileBytes = qint64(128) << 20;
-inline constexpr qint64 kMaxXmlTreeBytes = qint64(384) << 20;
+// 110 MB of tree; the file of the largest system (kMaxXmlNodes) needs 512 MB.
+inline constexpr qint64 kMaxXmlFileBytes = kMaxXmlBytes;
+inline constexpr qint64 kMaxXmlTreeBytes = kMaxXmlNodes * XmlCost::kNodeBytes;
 
 // Why a file of this cost is not read, in words for the user; "" when it is.
 QString XmlFileTooLarge(const XmlCost &cost);
