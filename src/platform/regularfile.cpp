@@ -77,8 +77,9 @@ QString ErrorText(int error)
 QString SizeText(qint64 bytes)
 {
     constexpr qint64 kMegabyte = qint64(1) << 20;
+    // Rounded up, so that a size just past a limit never reads as the limit itself.
     if (bytes >= kMegabyte)
-        return QStringLiteral("%1 MB").arg(bytes / kMegabyte);
+        return QStringLiteral("%1 MB").arg((bytes + kMegabyte - 1) / kMegabyte);
     return QStringLiteral("%1 字节").arg(bytes);
 }
 

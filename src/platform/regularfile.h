@@ -44,7 +44,7 @@ private:
     qint64 size_ = 0;
 };
 
-// "2 MB" style size for messages: whole megabytes when at least one.
+// "2 MB" style size for messages: whole megabytes, rounded up, when at least one.
 QString SizeText(qint64 bytes);
 
 // A system error number in words for the user: the common ones in Chinese, others as the system

@@ -191,7 +191,7 @@ TEST(HostileFiles, The3XReaderRefusesWhatItCannotHoldBeforeReadingIt)
                   setItems(root.child("班"), "班", 300);
                   setItems(root.child("教师"), "教师", 32767);
               })),
-         withReason(kNotOurs, "系统的3.X版课表文件至少有 150 MB，多于 128 MB")},
+         withReason(kNotOurs, "系统的3.X版课表文件至少有 151 MB，多于 128 MB")},
         {"20000 classes of two periods, too many cells for a workbook",
          file("workbook-cells.xml", tinyFileWith([](pugi::xml_node root) {
                   setLeaf(root, "系统/日课时", QStringLiteral("2"));

@@ -205,7 +205,7 @@ TEST(XmlWriter, AFileTooLargeToOpenAgainIsNotWritten)
     QString why;
     EXPECT_FALSE(CloseXML(path, &why));
     EXPECT_EQ(services().messages,
-              QStringList{QStringLiteral("文件太大（135 MB，最多 128 MB），写出的文件将不能再打开，不能保存。")});
+              QStringList{QStringLiteral("文件太大（136 MB，最多 128 MB），写出的文件将不能再打开，不能保存。")});
     EXPECT_EQ(why, QString());
     EXPECT_EQ(ReadBytes(path), QByteArray("old"));
     EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xml")});
