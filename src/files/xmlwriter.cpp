@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <unistd.h>
 
@@ -75,17 +76,29 @@ QString shown(const QString &text)
 // Builds the elements of the document. Every value is the text of a leaf element; an empty text
 // gives an empty element, never a missing one. The document is saved without pugixml's escaping,
 // so every text goes in escaped already. A text that the file cannot hold is noted with the record
-// it belongs to, so that the save can be refused in words.
+// it belongs to, so that the save can be refused in words. Once the texts pass maxBytes the file
+// is too large whatever the rest holds, and nothing more is built: a long text that many cells
+// share in the model would otherwise be copied for each of them.
 class Builder {
 public:
+    explicit Builder(qint64 maxBytes) : maxBytes_(maxBytes) {}
+
     // What the texts written next belong to, for the refusal: "教师“张三”".
     void setRecord(const QString &record) { record_ = record; }
     const QString &problem() const { return problem_; }
 
-    pugi::xml_node container(pugi::xml_node parent, const char *name) { return parent.append_child(name); }
+    // True once the texts have passed the limit: nothing more is built.
+    bool full() const { return bytes_ > maxBytes_; }
+
+    pugi::xml_node container(pugi::xml_node parent, const char *name)
+    {
+        return full() ? pugi::xml_node() : parent.append_child(name);
+    }
 
     void text(pugi::xml_node parent, const char *name, const QString &value)
     {
+        if (full())
+            return;
         pugi::xml_node leaf = parent.append_child(name);
         if (value.isEmpty())
             return;
@@ -95,10 +108,16 @@ public:
                            .arg(shown(record_), QString::fromUtf8(name),
                                 QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
         const std::string text = escaped(value);
+        if (!fits(text.size()))
+            return;
         leaf.append_child(pugi::node_pcdata).set_value(text.c_str(), text.size());
     }
 
-    void integer(pugi::xml_node parent, const char *name, int value) { parent.append_child(name).text().set(value); }
+    void integer(pugi::xml_node parent, const char *name, int value)
+    {
+        if (!full())
+            parent.append_child(name).text().set(value);
+    }
 
     void boolean(pugi::xml_node parent, const char *name, bool value) { text(parent, name, BoolText(value)); }
 
@@ -106,6 +125,8 @@ public:
     template <typename List>
     void intList(pugi::xml_node parent, const char *name, const List &values, char separator)
     {
+        if (full())
+            return;
         std::string joined;
         joined.reserve(size_t(values.size()) * 3);
         bool first = true;
@@ -116,7 +137,7 @@ public:
             joined += std::to_string(int(value));
         }
         pugi::xml_node leaf = parent.append_child(name);
-        if (!joined.empty())
+        if (!joined.empty() && fits(joined.size()))
             leaf.append_child(pugi::node_pcdata).set_value(joined.c_str(), joined.size());
     }
 
@@ -126,6 +147,18 @@ public:
     }
 
 private:
+    bool fits(size_t size)
+    {
+        bytes_ += qint64(size);
+        if (!full())
+            return true;
+        if (problem_.isEmpty())
+            problem_ = QStringLiteral("文件太大（多于 %1），写出的文件将不能再打开，不能保存。").arg(SizeText(maxBytes_));
+        return false;
+    }
+
+    qint64 maxBytes_;
+    qint64 bytes_ = 0; // of the texts so far
     QString record_;
     QString problem_;
 };
@@ -283,7 +316,7 @@ void writeClasses(Builder &b, pugi::xml_node root)
         }
 
         pugi::xml_node cells = b.container(item, "课表");
-        for (qsizetype njs = 0; njs < c.kb.size(); ++njs) {
+        for (qsizetype njs = 0; njs < c.kb.size() && !b.full(); ++njs) {
             const Cell &cell = c.kb[njs];
             b.setRecord(record + QStringLiteral("课表的第%1格").arg(njs + 1));
             pugi::xml_node leafs = b.container(cells, "课表");
@@ -317,10 +350,11 @@ void writeTeachers(Builder &b, pugi::xml_node root)
     }
 }
 
-// The document of the model; the first text that the file cannot hold, in words, or "".
-QString buildDocument(pugi::xml_document &doc)
+// The document of the model; the first text that the file cannot hold, in words, or "", or that
+// the texts make a file of more than maxBytes.
+QString buildDocument(pugi::xml_document &doc, qint64 maxBytes)
 {
-    Builder b;
+    Builder b(maxBytes);
     pugi::xml_node root = doc.append_child("课表信息");
     pugi::xml_node system = b.container(root, "系统");
     writeSettings(b, system);
@@ -404,7 +438,7 @@ bool writeDocument(const pugi::xml_document &doc, const QString &path, QString *
 QByteArray XmlFileText()
 {
     pugi::xml_document doc;
-    buildDocument(doc);
+    buildDocument(doc, std::numeric_limits<qint64>::max());
     ByteWriter writer;
     saveDocument(doc, writer);
     return writer.bytes;
@@ -421,7 +455,7 @@ bool CloseXML(const QString &FileName, QString *why)
         return false;
     }
     pugi::xml_document doc;
-    if (const QString problem = buildDocument(doc); !problem.isEmpty()) {
+    if (const QString problem = buildDocument(doc, kMaxXmlFileBytes); !problem.isEmpty()) {
         prompter().showMessage(problem);
         progress().end();
         return false;
