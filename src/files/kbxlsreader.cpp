@@ -474,11 +474,13 @@ OpenResult OpenKbXls(const QString &FileName)
     if (const QString tooLarge = SystemTooLarge(countsOf(book, settings)); !tooLarge.isEmpty())
         return finish({kNotOurs + u'\n' + tooLarge});
 
+    SystemRollback rollback;
     readSettingRows(settings);
     readSettingTables(settings);
     readTeacherSheet(SheetCells(book.sheet(kTeacherSheet)));
     readTimetableSheets(book);
     bringIntoLine();
+    rollback.keep();
 
     WriteTreeview1();
     // Entries of the move log and the class copied in the class dialog name classes (and slots) of

@@ -611,10 +611,12 @@ OpenResult OpenXML(const QString &FileName)
     if (const QString tooLarge = SystemTooLarge(countsOf(root, grid)); !tooLarge.isEmpty())
         return refuse(kNotOurs, tooLarge);
 
+    SystemRollback rollback;
     Reader reader(root);
     reader.readSettings();
     reader.readRecordLists();
     EnsureGridShape();
+    rollback.keep();
     doc.reset();
 
     progress().setText(QStringLiteral("打开完毕！"));
