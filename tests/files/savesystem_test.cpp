@@ -125,13 +125,15 @@ class FailingProgress final : public ProgressSink {
 public:
     FailingProgress() : saved_(&progress()) { setProgressSink(this); }
     ~FailingProgress() override { setProgressSink(saved_); }
-    void begin(const QString &) override {}
+    void begin(const QString &) override { open = true; }
     void setText(const QString &text) override
     {
         if (text.startsWith(QStringLiteral("正在读入教师")))
             throw std::bad_alloc();
     }
-    void end() override {}
+    void end() override { open = false; }
+
+    bool open = false;
 
 private:
     ProgressSink *saved_;
@@ -154,6 +156,7 @@ TEST(OpenSystem, AReadThatStopsHalfWayLeavesTheSystemAsItWas)
     {
         FailingProgress failing;
         EXPECT_THROW(OpenSystem(vtx), std::bad_alloc);
+        EXPECT_FALSE(failing.open) << "the progress window is closed";
     }
     EXPECT_EQ(FirstDifference(XmlFileText(), before), QString());
     EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml"));
