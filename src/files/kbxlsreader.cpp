@@ -250,10 +250,10 @@ void readLessonTask(const SheetCells &sheet, int row, Class &c)
 
     const qsizetype kindCount = Sys().KeXZNames.size();
     cs.kinds.resize(kindCount);
+    // Kinds past the list's last part keep their values, as an empty part would.
     auto perKind = [&](int column, qint16 KindHours::*field) {
-        QStringList parts = listOf(sheet.text(row, column), kindCount);
-        parts.resize(kindCount);
-        for (qsizetype k = 0; k < kindCount; ++k)
+        const QStringList parts = listOf(sheet.text(row, column), kindCount);
+        for (qsizetype k = 0; k < parts.size(); ++k)
             if (const std::optional<qint16> v = ToInt16(parts[k]))
                 cs.kinds[k].*field = *v;
     };
