@@ -241,7 +241,10 @@ TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
         std::function<bool(KbMain &)> run; // true when the command went on past the question
     };
     int wizards = 0;
-    main->setNewWizard([&](QWidget *) { ++wizards; });
+    main->setNewWizard([&](QWidget *) {
+        ++wizards;
+        return NewSystemOutcome::Stayed;
+    });
     main->CheckMenuFile(file);
     main->uncheckMenuFiles();
     const Command commands[] = {
@@ -292,6 +295,7 @@ TEST_F(MainWindowTest, NewWithoutCurrentFileAsksNothingAndFillsTheLimitTables)
         EXPECT_EQ(owner, main.get());
         ++wizards;
         Sys().KsDay.fill(0);
+        return NewSystemOutcome::Stayed;
     });
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
     main->command(QStringLiteral("Menu_F_New"))->trigger();
