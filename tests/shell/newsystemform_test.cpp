@@ -1,10 +1,10 @@
 #include "shell/newsystemform.h"
 
-#include "grid/twips.h"
+#include "files/xmlfile.h"
+#include "grid/helpform.h"
 #include "mainwindowfixture.h"
 #include "model/timetablesystem.h"
-#include "files/xmlfile.h"
-#include "shell/helpform.h"
+#include "platform/widgets/twips.h"
 #include "shell/programfolder.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/loadedsystem.h"
-#include "pickers/savekcts.h"
+#include "dialogs/savekcts.h"
 
 #include <QDialog>
 #include <QList>
