@@ -215,7 +215,7 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setTreeHost(this);
     setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
     setQorvinRun([](RunWindow &window) { RunQorvin(window); });
-    setNewWizard([this](QWidget *owner) { NewSystemForm::showModal(owner, dialogs(), programFolder_); });
+    setNewWizard([this](QWidget *owner) { return NewSystemForm::showModal(owner, dialogs(), programFolder_); });
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

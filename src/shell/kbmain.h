@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "shell/newsystembuild.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -86,7 +87,9 @@ public:
     // The run closes the move log, runs in the given window and opens the log again.
     using QorvinRun = std::function<void(RunWindow &)>;
     void setQorvinRun(QorvinRun run);
-    using NewWizard = std::function<void(QWidget *owner)>;
+    // The wizard tells what became of its 完成: a new system that could not be saved is asked about
+    // before the next command replaces it.
+    using NewWizard = std::function<NewSystemOutcome(QWidget *owner)>;
     void setNewWizard(NewWizard wizard);
     void setFileDialogs(FileDialogs *dialogs);
     void setProgramFolder(const QString &folder) { programFolder_ = folder; }
@@ -265,9 +268,9 @@ private:
     QPointer<SystemSet> systemSet_;
     QList<QPointer<QWidget>> disabledWindows_;
     bool running_ = false;
-    // An imported system that no save has written yet: no file is current, but replacing it
-    // still asks first.
-    bool unsavedImport_ = false;
+    // An imported system, or a new one whose save after the wizard failed, that no save has written
+    // yet: replacing it asks first, whether or not a file is current.
+    bool unsavedSystem_ = false;
     bool undoAllowed_ = false;
     bool redoAllowed_ = false;
     int logHandler_ = 0;
