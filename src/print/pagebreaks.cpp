@@ -31,9 +31,10 @@ QList<int> TablePageBreaks(const QList<TableRows> &tables, double pageHeight,
             height += heightOf(row);
 
         if (tableOnPage && (afterLongTable || used + gap + height > room)) {
-            // The empty rows before the table end this page as far as they fit.
+            // The empty rows before the table end this page as far as they fit; after a long table
+            // what is left of its last page is not known, and they start the next.
             int start = next;
-            while (start < table.first && used + heightOf(start) <= room)
+            while (!afterLongTable && start < table.first && used + heightOf(start) <= room)
                 used += heightOf(start++);
             breaks << start;
             used = 0;

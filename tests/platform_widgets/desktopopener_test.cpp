@@ -125,6 +125,10 @@ TEST_F(DesktopOpenerTest, AnOpenerThatKeepsRunningIsLeftToRun)
         ASSERT_TRUE(QTest::qWaitFor([&] { return openerPid() > 0; }, 10000));
         EXPECT_EQ(::kill(pid_t(openerPid()), 0), 0) << "the opener still runs";
         ::kill(pid_t(openerPid()), SIGTERM);
+        if (!c.hasDefault) { // the opener is a child of ours: once it ends, its process object goes
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ::kill(pid_t(openerPid()), 0) != 0; }, 10000));
+            QTest::qWait(50);
+        }
     }
 }
 

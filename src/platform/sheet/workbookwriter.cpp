@@ -9,10 +9,10 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
-#include <set>
-#include <vector>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <vector>
 
 namespace velmora {
 
