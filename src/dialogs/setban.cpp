@@ -1,16 +1,16 @@
 #include "dialogs/setban.h"
 
-#include "dialogs/dialogframe.h"
 #include "dialogs/formlayout.h"
-#include "dialogs/newban.h"
 #include "dialogs/saveban.h"
-#include "dialogs/setkm.h"
+#include "grid/helpform.h"
 #include "grid/songti.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 
 #include "dialogs/formlayout.h"
 #include "dialogs/savegp.h"
+#include "grid/helpform.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
-#include "shell/helpform.h"
 #include "platform/services.h"
 
 #include <QGuiApplication>

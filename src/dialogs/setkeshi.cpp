@@ -2,12 +2,12 @@
 
 #include "dialogs/reportlist.h"
 #include "dialogs/settingshelp.h"
-#include "dialogs/dialogframe.h"
-#include "grid/twips.h"
+#include "grid/helpform.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
+#include "platform/widgets/twips.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,18 +1,18 @@
 #include "dialogs/settea.h"
 
 #include "dialogs/formlayout.h"
-#include "dialogs/newteacher.h"
-#include "dialogs/setkm.h"
-#include "grid/twips.h"
+#include "dialogs/selectgroup.h"
 #include "model/entities.h"
 #include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
-#include "pickers/selectgroup.h"
+#include "pickers/newteacher.h"
 #include "pickers/selectkm4.h"
 #include "pickers/selecttstea.h"
+#include "pickers/setkm.h"
 #include "pickers/teacherpicture.h"
 #include "platform/services.h"
+#include "platform/widgets/twips.h"
 
 #include <QIcon>
 #include <QLabel>

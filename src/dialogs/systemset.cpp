@@ -6,10 +6,10 @@
 #include "dialogs/setkejs.h"
 #include "dialogs/setkeshi.h"
 #include "dialogs/settingshelp.h"
-#include "dialogs/dialogframe.h"
-#include "grid/twips.h"
+#include "grid/helpform.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
+#include "platform/widgets/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

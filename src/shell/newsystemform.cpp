@@ -1,10 +1,10 @@
 #include "shell/newsystemform.h"
 
-#include "dialogs/dialogframe.h"
+#include "grid/helpform.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 #include "shell/filedialogs.h"
-#include "shell/helpform.h"
 #include "shell/newsystembuild.h"
 
 #include <QComboBox>

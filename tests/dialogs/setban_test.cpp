@@ -1,15 +1,15 @@
-#include "dialogs/newban.h"
 #include "dialogs/setban.h"
-#include "dialogs/setkm.h"
-#include "shell/helpform.h"
+#include "grid/helpform.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QAction>
 #include <QCheckBox>

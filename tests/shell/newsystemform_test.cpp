@@ -1,9 +1,9 @@
 #include "shell/newsystemform.h"
 
-#include "grid/twips.h"
+#include "grid/helpform.h"
 #include "mainwindowfixture.h"
 #include "model/timetablesystem.h"
-#include "shell/helpform.h"
+#include "platform/widgets/twips.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
 

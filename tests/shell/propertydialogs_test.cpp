@@ -2,6 +2,7 @@
 
 #include "dialogs/setclassrom.h"
 #include "dialogs/setgroup.h"
+#include "dialogs/setkcts.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
 #include "dialogs/systemset.h"
@@ -9,14 +10,13 @@
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
-#include "pickers/setkcts.h"
+#include "support/modal.h"
+#include "support/scripted_services.h"
 #include "views/gpkb.h"
 #include "views/gpkbgrid.h"
 #include "views/kbview.h"
 #include "views/ljkb.h"
 #include "views/ljkbgrid.h"
-#include "support/modal.h"
-#include "support/scripted_services.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pickers/savekcts.h"
+#include "dialogs/savekcts.h"
 
 #include <QDialog>
 #include <QList>

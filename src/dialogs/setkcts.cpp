@@ -1,13 +1,13 @@
-#include "pickers/setkcts.h"
+#include "dialogs/setkcts.h"
 
 #include "dialogs/formlayout.h"
+#include "dialogs/selectgroup.h"
+#include "grid/helpform.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
-#include "pickers/selectgroup.h"
 #include "pickers/selecttea.h"
 #include "pickers/selecttshb.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
 
 #include <QLabel>
 #include <QLineEdit>
