@@ -26,13 +26,22 @@ PropertyForm::PropertyForm(const QString &caption, QWidget *parent) : QDialog(pa
     down_ = new QPushButton(QStringLiteral("↓"), this);
 
     connect(ok_, &QPushButton::clicked, this, [this] {
-        save();
-        accept();
+        if (!refusedAfterReplace() && save())
+            accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new_, &QPushButton::clicked, this, [this] { newClicked(); });
-    connect(delete_, &QPushButton::clicked, this, [this] { deleteClicked(); });
-    connect(rename_, &QPushButton::clicked, this, [this] { renameClicked(); });
+    connect(new_, &QPushButton::clicked, this, [this] {
+        if (!refusedAfterReplace())
+            newClicked();
+    });
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        if (!refusedAfterReplace())
+            deleteClicked();
+    });
+    connect(rename_, &QPushButton::clicked, this, [this] {
+        if (!refusedAfterReplace())
+            renameClicked();
+    });
     connect(up_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { step(1); });
 }
@@ -56,15 +65,19 @@ void PropertyForm::setLoaded(int i, const QString &name)
 {
     loadedIndex_ = i;
     loadedName_ = i >= 0 ? name : QString();
+    loadedSystem_.mark();
 }
 
 void PropertyForm::step(int delta)
 {
+    if (refusedAfterReplace())
+        return;
     int &i = index();
     const bool inside = i + delta >= 0 && i + delta < count();
     if (!inside && !arrowsSaveAtEnds_)
         return;
-    save();
+    if (!save())
+        return;
     if (inside)
         i += delta;
     load();

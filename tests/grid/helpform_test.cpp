@@ -1,5 +1,5 @@
+#include "grid/helpform.h"
 #include "grid/kblable.h"
-#include "shell/helpform.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
 
