@@ -373,9 +373,9 @@ private:
 // The index of every teacher by name, the first of equal names, kept up to date as the build adds
 // teachers. "" names the blank record that the next new name fills: once filled, the next blank
 // record after it takes its place.
-class NameIndex {
+class TeacherIndex {
 public:
-    explicit NameIndex(const QList<Teacher> &list) : list_(list)
+    explicit TeacherIndex(const QList<Teacher> &list) : list_(list)
     {
         for (int i = int(list.size()) - 1; i >= 0; --i)
             first_.insert(list[i].name, i);
@@ -453,13 +453,13 @@ void build(const Content &c)
     // Each row finds or adds what it names, as AddTea, AddClassRom, AddLj, AddBan, AddGp, AddBanKm and
     // SetBanKmTea do. Those search their whole list for the name, which over many thousand rows takes
     // minutes; the build keeps an index of what it added instead and adds only what it has not.
-    NameIndex teachers(s.TeaList);
+    TeacherIndex teachers(s.TeaList);
     QSet<QString> rooms, subjects;
-    QHash<QString, int> grades, classes;
-    QHash<std::pair<int, QString>, int> rows;
-    auto indexOf = [](QHash<QString, int> &index, const QString &name, auto add) {
-        const auto found = index.constFind(name);
-        return found != index.constEnd() ? *found : *index.insert(name, add());
+    QHash<QString, int> grades, classes;             // by the name they received
+    QHash<std::pair<int, QString>, int> subjectRows; // by class and subject
+    auto indexOf = [](auto &index, const auto &key, auto add) {
+        const auto found = index.constFind(key);
+        return found != index.constEnd() ? *found : *index.insert(key, add());
     };
     for (const Task &t : c.tasks) {
         teachers.add(t.teacher);
@@ -471,7 +471,8 @@ void build(const Content &c)
             continue;
         // The class goes under the name the grade received ("级" appended when missing).
         const QString gradeName = LjNameOf(t.grade);
-        const int grade = gradeName.isEmpty() ? -1 : indexOf(grades, gradeName, [&] { return AddNewLj(gradeName); });
+        const int grade =
+            gradeName.isEmpty() ? -1 : indexOf(grades, gradeName, [&] { return AddNewLj(gradeName); });
         const QString banName = BanNameOf(t.className);
         const int ban = grade < 0 || banName.isEmpty()
             ? -1
@@ -484,9 +485,8 @@ void build(const Content &c)
         }
         if (ban < 0)
             continue;
-        const auto key = std::pair(ban, t.subject);
-        const auto found = rows.constFind(key);
-        const int row = found != rows.constEnd() ? *found : *rows.insert(key, AddNewBanKm(ban, t.subject, t.room));
+        const int row =
+            indexOf(subjectRows, std::pair(ban, t.subject), [&] { return AddNewBanKm(ban, t.subject, t.room); });
         if (row < 0)
             continue;
         ClassSubject &subjectRow = s.BanList[ban].km[row];
