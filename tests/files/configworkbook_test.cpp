@@ -524,7 +524,8 @@ TEST_F(ConfigWorkbook, AsManyTeachersAndClassesAsTheSystemHoldsAreImported)
         QString why;
         qsizetype teachers, classes;
     } cases[] = {
-        {"32767 teachers after an empty teacher cell", QList<QList<CellValue>>{noTeacher} + rows(32767, teacher), QString(), 32767, 1},
+        {"32767 teachers after an empty teacher cell", QList<QList<CellValue>>{noTeacher} + rows(32767, teacher),
+         QString(), 32767, 1},
         {"an empty teacher cell after 32767 teachers", rows(32767, teacher) + QList<QList<CellValue>>{noTeacher},
          QStringLiteral("教师多于 32767 个"), 0, 0},
         {"32767 classes", rows(32767, grade), QString(), 1, 32767},

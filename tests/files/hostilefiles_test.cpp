@@ -249,7 +249,8 @@ TEST(HostileFiles, AWorkbookTextCountsForEveryCellThatHoldsIt)
     TempFolder folder;
     const QString longName(32767, u'级');
     const QString longNumber(32767, u'7');
-    auto shared = [&](const char *name, const QString &sheet, QChar column, int firstRow, int rows, const QString &text) {
+    auto shared = [&](const char *name, const QString &sheet, QChar column, int firstRow, int rows,
+                      const QString &text) {
         QList<CellEdit> edits;
         for (int row = firstRow; row < firstRow + rows; ++row)
             edits.append({sheet, column + QString::number(row), text});

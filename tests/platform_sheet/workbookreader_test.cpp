@@ -265,7 +265,8 @@ TEST(WorkbookReader, HostileFilesAreRefusedWithTheirReason)
     for (const char *name : {"eleven-cells.xlsx", "three-sheets.xlsx", "text-four-times.xlsx", "text-four-times.xls"}) {
         Workbook book;
         QString error;
-        EXPECT_TRUE(ReadWorkbook(at(name), &book, &error, {qint64(10) << 20, 11, 3, 100})) << name << error.toStdString();
+        EXPECT_TRUE(ReadWorkbook(at(name), &book, &error, {qint64(10) << 20, 11, 3, 100}))
+            << name << error.toStdString();
     }
 }
 
