@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -160,6 +161,41 @@ TEST(InputBox, GivesTheTextTypedOrNothingAfterCancel)
     EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QStringLiteral("三"));
     test::WhenModal<QInputDialog>([](QInputDialog &box) { box.reject(); });
     EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QString());
+}
+
+// A window manager draws the caption between the window icon and three buttons; a box as narrow
+// as a short message showed "V… ra" or no caption at all.
+TEST(MessageBoxes, AreWideEnoughForTheWholeCaption)
+{
+    const QString title = ApplicationTitle();
+    auto needed = [](const QWidget &box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * bar;
+    };
+    WidgetPrompter prompter;
+    for (const QString &caption : {title, QStringLiteral("Velmora 学校课表编排")}) {
+        SCOPED_TRACE(caption.toStdString());
+        setApplicationTitle(caption);
+        test::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(box.windowTitle(), caption);
+            EXPECT_GE(box.width(), needed(box));
+            box.accept();
+        });
+        prompter.showMessage(QStringLiteral("设置完毕！"));
+        test::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_GE(box.width(), needed(box));
+            box.button(QMessageBox::No)->click();
+        });
+        EXPECT_EQ(prompter.askYesNo(QStringLiteral("是否继续？")), Answer::No);
+        test::WhenModal<QInputDialog>([&](QInputDialog &box) {
+            EXPECT_GE(box.width(), needed(box));
+            box.reject();
+        });
+        prompter.inputBox(QStringLiteral("名字："), QString());
+    }
+    setApplicationTitle(title);
 }
 
 TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)
