@@ -4,6 +4,7 @@
 #include "dialogs/setgroup.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
+#include "platform/services.h"
 
 #include <QPointer>
 
@@ -16,6 +17,7 @@ Dialog *show(QPointer<Dialog> &instance, QWidget *owner, int shown, bool modal)
 {
     if (instance && instance->isVisible()) {
         instance->save();
+        treeHost().followModel();
         if (modal || (owner && instance->parentWidget() != owner))
             instance->hide();
     }

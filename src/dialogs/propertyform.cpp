@@ -1,6 +1,7 @@
 #include "dialogs/propertyform.h"
 
 #include "dialogs/formlayout.h"
+#include "platform/services.h"
 
 #include <QPushButton>
 
@@ -27,12 +28,23 @@ PropertyForm::PropertyForm(const QString &caption, QWidget *parent) : QDialog(pa
 
     connect(ok_, &QPushButton::clicked, this, [this] {
         save();
+        treeHost().followModel();
         accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new_, &QPushButton::clicked, this, [this] { newClicked(); });
-    connect(delete_, &QPushButton::clicked, this, [this] { deleteClicked(); });
-    connect(rename_, &QPushButton::clicked, this, [this] { renameClicked(); });
+    // What these change shows at once in the timetable beside the tree.
+    connect(new_, &QPushButton::clicked, this, [this] {
+        newClicked();
+        treeHost().followModel();
+    });
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        deleteClicked();
+        treeHost().followModel();
+    });
+    connect(rename_, &QPushButton::clicked, this, [this] {
+        renameClicked();
+        treeHost().followModel();
+    });
     connect(up_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { step(1); });
 }
@@ -65,6 +77,7 @@ void PropertyForm::step(int delta)
     if (!inside && !arrowsSaveAtEnds_)
         return;
     save();
+    treeHost().followModel();
     if (inside)
         i += delta;
     load();

@@ -205,7 +205,7 @@ void SetBan::LoadBan(int c)
     ownPresetBox_->setChecked(false);
     if (c == ban_) {
         const Class &cls = s.BanList[ban_];
-        setWindowTitle(QStringLiteral("设置") + cls.lj + cls.name);
+        showTitle();
         nameBox_->setText(cls.name);
         shortNameBox_->setText(cls.shortName);
         gradeBox_->setCurrentText(cls.lj);
@@ -286,8 +286,13 @@ bool SetBan::save()
                        ownPresetBox_->isChecked()};
     const QString errors = SaveBan(ban_, form);
     loadedName_ = BanFullName(ban_);
+    showTitle();
+    treeHost().followModel();
     return errors.isEmpty() || prompter().askYesNo(SaveBanQuestion(errors)) == Answer::Yes;
 }
+
+// The title names the class the window edits, under its name of now.
+void SetBan::showTitle() { setWindowTitle(QStringLiteral("设置") + BanFullName(ban_)); }
 
 void SetBan::moveTo(int c)
 {
@@ -415,6 +420,7 @@ void SetBan::deleteClass()
     if (!classStillThere())
         return;
     DelBan(ban_);
+    treeHost().followModel();
     const TimetableSystem &s = Sys();
     if (s.BanList[0].name.isEmpty()) {
         reject();
@@ -440,6 +446,8 @@ void SetBan::renameClass()
         return;
     nameBox_->setText(Sys().BanList[ban_].name);
     loadedName_ = BanFullName(ban_);
+    showTitle();
+    treeHost().followModel();
 }
 
 void SetBan::copySettings()
@@ -463,6 +471,7 @@ void SetBan::pasteSettings()
     const QList<Cell> &from = s.BanList[clip].kb;
     for (int njs = 0; njs <= MaxNjs() && njs < to.size() && njs < from.size(); ++njs)
         to[njs].preset = from[njs].preset;
+    treeHost().followModel();
     LoadBan(clip);
 }
 
