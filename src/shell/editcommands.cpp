@@ -7,11 +7,7 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "shell/frmabout.h"
-
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
+#include "shell/programfolder.h"
 
 namespace velmora {
 
@@ -91,14 +87,16 @@ void KbMain::Menu_E_RestTgp_Click()
     prompter().showMessage(QStringLiteral("设置完毕！"));
 }
 
+// The desktop opens the document with the program it has for its kind; the window does not wait
+// for it.
 void KbMain::Menu_H_HowtoUse_Click()
 {
-    const QString help = QDir(programFolder_).filePath(QStringLiteral("help.doc"));
-    if (!QFileInfo(help).isFile()) {
+    const QString help = HelpDocument(programFolder_);
+    if (help.isEmpty()) {
         prompter().showMessage(QStringLiteral("没有找到帮助文件，请与作者联系！"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    documentOpener().openDocument(help);
 }
 
 void KbMain::Menu_H_About_Click()

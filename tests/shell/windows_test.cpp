@@ -411,18 +411,43 @@ TEST_F(MainWindowTest, AboutBoxOpensOnlyAnExistingTimetableFile)
     }
 }
 
-TEST_F(MainWindowTest, HelpOpensTheHelpDocumentWhenPresent)
+// 如何使用 hands "help.doc" to the desktop where the program's folder has one, otherwise the user
+// guide beside the program; with neither it says so and opens nothing.
+TEST_F(MainWindowTest, HelpOpensTheHelpDocumentOrTheGuide)
 {
-    OpenedFiles opened;
-    main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
-    EXPECT_EQ(test::services().messages, QStringList({QStringLiteral("没有找到帮助文件，请与作者联系！")}));
-    EXPECT_TRUE(opened.files.isEmpty());
-
-    touch(path(QStringLiteral("help.doc")));
-    test::services().clear();
-    main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
-    EXPECT_TRUE(test::services().messages.isEmpty());
-    EXPECT_EQ(opened.files, QStringList({path(QStringLiteral("help.doc"))}));
+    const QString doc = path(QStringLiteral("help.doc"));
+    const QString guide = path(QStringLiteral("help.html"));
+    const QString none;
+    const struct {
+        const char *files; // what the program's folder holds
+        const QString &opened;
+    } cases[] = {
+        {"", none},
+        {"help.html", guide},
+        {"help.doc help.html", doc},
+        {"help.doc", doc},
+        {"help.html/", none}, // a folder of that name
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.files);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        for (const QString &name : QString::fromUtf8(c.files).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (name.endsWith(QLatin1Char('/')))
+                QDir(dir.path()).mkdir(name.chopped(1));
+            else
+                touch(path(name));
+        }
+        test::services().clear();
+        main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(test::services().messages, QStringList({QStringLiteral("没有找到帮助文件，请与作者联系！")}));
+            EXPECT_TRUE(test::services().openedDocuments.isEmpty());
+        } else {
+            EXPECT_TRUE(test::services().messages.isEmpty());
+            EXPECT_EQ(test::services().openedDocuments, QStringList({c.opened}));
+        }
+    }
 }
 
 #include "windows_test.moc"
