@@ -1,17 +1,17 @@
 #include "dialogs/setban.h"
 
-#include "dialogs/dialogframe.h"
 #include "dialogs/formlayout.h"
-#include "dialogs/newban.h"
 #include "dialogs/saveban.h"
-#include "dialogs/setkm.h"
 #include "dialogs/settingshelp.h"
+#include "grid/helpform.h"
 #include "grid/songti.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +185,7 @@ void SetBan::load()
     if (ban < 0 || ban >= s.BanList.size())
         ban = 0;
     ban_ = ban;
+    loadedSystem_.mark();
     gradeBox_->clear();
     for (const Grade &g : s.LjList)
         gradeBox_->addItem(g.name);
@@ -255,11 +256,14 @@ void SetBan::selectRow(int row)
     list_->scrollToItem(list_->item(row, 0));
 }
 
-// Other windows may delete, rename or create classes while this one is open without blocking. The
-// class it edits is found again by the name it had here; when it is gone the window closes, so
-// that its rows never reach another class.
+// Other windows may delete, rename or create classes while this one is open without blocking, or
+// replace the whole timetable. The class it edits is found again by the name it had here; when it is
+// gone the window closes, so that its rows never reach another class; when the timetable was
+// replaced the window says so and closes, whether or not the new one has a class of that name.
 bool SetBan::classStillThere()
 {
+    if (loadedSystem_.refuse(this))
+        return false;
     const TimetableSystem &s = Sys();
     if (ban_ >= 0 && ban_ < s.BanList.size() && BanFullName(ban_) == loadedName_)
         return true;
@@ -276,12 +280,20 @@ bool SetBan::classStillThere()
 // Saves; after a save that failed in part, "是否继续？" decides whether the command goes on.
 bool SetBan::save()
 {
+    if (loadedSystem_.refuse(this))
+        return false;
     // The blank record of a system without classes is no class: nothing can be saved into it, and a
     // class made from it (新建) is where the dialog goes next.
     if (loadedName_.isEmpty())
         return true;
     if (!classStillThere())
         return false;
+    // Nothing of the class is saved while an hours text cannot be: the row and its text stay shown.
+    if (const std::optional<BadHours> bad = FindBadHours(rows_)) {
+        prompter().showMessage(bad->message);
+        selectRow(bad->row);
+        return false;
+    }
     const BanForm form{rows_, nameBox_->text(), shortNameBox_->text(), simpleBox_->isChecked(),
                        ownPresetBox_->isChecked()};
     const QString errors = SaveBan(ban_, form);
@@ -321,6 +333,9 @@ QString SetBan::editSubject(const QString &theSet)
 
 void SetBan::addRow()
 {
+    // The one-subject dialog adds a subject it is given to the timetable open now.
+    if (loadedSystem_.refuse(this))
+        return;
     const int row = AddBanRow(rows_, editSubject(QString()));
     if (row >= 0)
         showRows(row);
@@ -338,7 +353,7 @@ void SetBan::deleteRow()
 void SetBan::editRow()
 {
     const int r = selectedRow();
-    if (r < 0)
+    if (r < 0 || loadedSystem_.refuse(this))
         return;
     const int target = EditBanRow(rows_, r, editSubject(BanRowToKmset(ban_, r, rows_[r])));
     if (target >= 0)
@@ -495,7 +510,7 @@ void SetBan::keyPressEvent(QKeyEvent *event)
 
 void SetBan::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && classStillThere())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loadedSystem_.current() && classStillThere())
         updatePaste();
     QDialog::changeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/formlayout.h"
 #include "dialogs/saveclassrom.h"
+#include "dialogs/typednumber.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
@@ -75,7 +76,18 @@ void SetClassRom::load()
     SetReportRows(list_, lines, RowIcon());
 }
 
-void SetClassRom::save() { SaveClassRom(shownIndex(), loadedName_, special_->text(), capacity_->text()); }
+bool SetClassRom::save()
+{
+    const std::optional<qint16> banCount = ReadBanCount(capacity_->text());
+    if (!banCount) {
+        prompter().showMessage(TypedCountMessage(kBanCountField));
+        capacity_->setFocus();
+        capacity_->selectAll();
+        return false;
+    }
+    SaveClassRom(shownIndex(), loadedName_, special_->text(), *banCount);
+    return true;
+}
 
 void SetClassRom::newClicked()
 {

@@ -2,12 +2,12 @@
 
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
+#include "dialogs/setkcts.h"
 #include "engine/qorvin.h"
-#include "model/reclog.h"
-#include "pickers/setkcts.h"
 #include "files/checkmenufile.h"
 #include "grid/kbgrid.h"
 #include "grid/resizer.h"
+#include "model/reclog.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
@@ -215,7 +215,7 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setTreeHost(this);
     setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
     setQorvinRun([](RunWindow &window) { RunQorvin(window); });
-    setNewWizard([this](QWidget *owner) { NewSystemForm::showModal(owner, dialogs(), programFolder_); });
+    setNewWizard([this](QWidget *owner) { return NewSystemForm::showModal(owner, dialogs(), programFolder_); });
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -255,7 +255,6 @@ void KbMain::createMenus()
     fileMenu_->setObjectName(QStringLiteral("Menu_File"));
     QAction *newAction = addCommand(fileMenu_, QStringLiteral("Menu_F_New"), QStringLiteral("新建"));
     connectTo(newAction, &KbMain::Menu_F_New_Click);
-    unavailable(newAction);
     connectTo(addCommand(fileMenu_, QStringLiteral("Menu_F_Open"), QStringLiteral("打开")), &KbMain::Menu_F_Open_Click);
     connect(addCommand(fileMenu_, QStringLiteral("Menu_F_Save"), QStringLiteral("保存")), &QAction::triggered, this,
             [this] { Menu_F_Save_Click(); });
@@ -372,9 +371,6 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The scheduling run is not part of the toolbar until it is set.
-    for (int number : {12})
-        buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
 QAction *KbMain::toolbarButton(int button) const { return buttons_.value(button - 1, nullptr); }

@@ -29,4 +29,18 @@ QString UserSetFolder()
     return config;
 }
 
+QString NewTimetableFolder(const QString &programFolder)
+{
+    const auto writable = [](const QString &folder) {
+        const QFileInfo info(folder);
+        return !folder.isEmpty() && info.isDir() && info.isWritable();
+    };
+    if (writable(programFolder))
+        return programFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (writable(documents))
+        return documents;
+    return QDir::homePath();
+}
+
 } // namespace velmora

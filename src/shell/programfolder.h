@@ -16,4 +16,9 @@ QString HelpDocument(const QString &folder);
 // folder when it is writable, otherwise the user's configuration folder of this program.
 QString UserSetFolder();
 
+// Where the new-timetable wizard proposes to save: the given program folder when a file can be
+// written into it, otherwise the user's documents folder, otherwise home. An installed program's
+// folder is not writable, and a proposal there would always fail.
+QString NewTimetableFolder(const QString &programFolder);
+
 } // namespace velmora

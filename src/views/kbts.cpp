@@ -1,9 +1,9 @@
 #include "views/kbts.h"
 
 #include "grid/songti.h"
-#include "grid/twips.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
 #include "views/showkb.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "views/timetableview.h"
 
 #include "grid/resizer.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 #include "views/kbts.h"
 
 #include <algorithm>

@@ -241,7 +241,10 @@ TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
         std::function<bool(KbMain &)> run; // true when the command went on past the question
     };
     int wizards = 0;
-    main->setNewWizard([&](QWidget *) { ++wizards; });
+    main->setNewWizard([&](QWidget *) {
+        ++wizards;
+        return NewSystemOutcome::Stayed;
+    });
     main->CheckMenuFile(file);
     main->uncheckMenuFiles();
     const Command commands[] = {
@@ -292,12 +295,50 @@ TEST_F(MainWindowTest, NewWithoutCurrentFileAsksNothingAndFillsTheLimitTables)
         EXPECT_EQ(owner, main.get());
         ++wizards;
         Sys().KsDay.fill(0);
+        return NewSystemOutcome::Stayed;
     });
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
     main->command(QStringLiteral("Menu_F_New"))->trigger();
     EXPECT_EQ(wizards, 1);
     EXPECT_TRUE(test::services().questions.isEmpty());
     EXPECT_NE(Sys().KsDay[40], 0);
+}
+
+// A new system whose file the wizard could not write is asked about before it is replaced, even
+// with no file current; a cancelled wizard leaves it so, and only a save forgets it.
+TEST_F(MainWindowTest, ANewSystemTheWizardCouldNotSaveIsAskedAbout)
+{
+    NewSystemOutcome outcome = NewSystemOutcome::NotSaved;
+    main->setNewWizard([&](QWidget *) {
+        if (outcome != NewSystemOutcome::Stayed) {
+            ReSetSystem();
+            Sys().CurFile.clear();
+        }
+        return outcome;
+    });
+    const auto openAsks = [&] {
+        test::services().clear();
+        test::services().answers = {Answer::Cancel};
+        dialogs.asked.clear();
+        main->Menu_F_Open_Click();
+        EXPECT_EQ(dialogs.asked.isEmpty(), !test::services().questions.isEmpty());
+        return test::services().questions == QStringList{kSaveFirst};
+    };
+    const struct {
+        NewSystemOutcome outcome;
+        bool asks;
+    } steps[] = {
+        {NewSystemOutcome::NotSaved, true},
+        {NewSystemOutcome::Stayed, true},
+        {NewSystemOutcome::Saved, false},
+    };
+    for (const auto &step : steps) {
+        outcome = step.outcome;
+        test::services().clear();
+        test::services().answers = {Answer::No};
+        main->Menu_F_New_Click();
+        EXPECT_EQ(openAsks(), step.asks) << static_cast<int>(step.outcome);
+    }
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing)

@@ -179,7 +179,10 @@ TEST_F(MainWindowTest, StartReopensTheRememberedFile)
         start.setSettingsFolder(dir.path());
         start.setProgramFolder(dir.path());
         int wizards = 0;
-        start.setNewWizard([&](QWidget *) { ++wizards; });
+        start.setNewWizard([&](QWidget *) {
+            ++wizards;
+            return NewSystemOutcome::Stayed;
+        });
         Main(start);
         EXPECT_EQ(Sys().CurFile, c.curFile);
         EXPECT_EQ(start.recentCaptions(), c.captions);

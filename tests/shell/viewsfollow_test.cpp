@@ -2,10 +2,8 @@
 // of view: the class view's course list, the views' keys, the slot-detail panels and the class
 // dialog's title.
 
-#include "dialogs/newban.h"
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
-#include "dialogs/setkm.h"
 #include "dialogs/settea.h"
 #include "files/configworkbook.h"
 #include "grid/kbgrid.h"
@@ -13,6 +11,8 @@
 #include "model/cellwrites.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"

@@ -1,10 +1,10 @@
-#include "dialogs/setkm.h"
+#include "pickers/setkm.h"
 
-#include "grid/twips.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttea.h"
 #include "pickers/selecttssj.h"
+#include "platform/widgets/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

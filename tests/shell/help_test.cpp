@@ -1,21 +1,28 @@
-// The user guide beside the program names the program's windows, menus and buttons as the program
-// shows them: a caption renamed in the program and not in the guide leaves the user looking for
-// something that is not there.
+// The help of the program: the user guide beside the program names the program's windows, menus
+// and buttons as the program shows them (a caption renamed in the program and not in the guide
+// leaves the user looking for something that is not there), and every help text of the program
+// shows whole in its pop-up.
 
+#include "dialogs/propertyform.h"
+#include "dialogs/savegp.h"
+#include "dialogs/savekcts.h"
 #include "dialogs/setban.h"
 #include "dialogs/setclassrom.h"
 #include "dialogs/setgroup.h"
-#include "dialogs/setkm.h"
+#include "dialogs/setkcts.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
-#include "dialogs/propertyform.h"
+#include "dialogs/settingshelp.h"
 #include "dialogs/systemset.h"
+#include "grid/helpform.h"
+#include "grid/kblable.h"
 #include "mainwindowfixture.h"
 #include "pickers/selectkm2.h"
 #include "pickers/selecttstea.h"
-#include "pickers/setkcts.h"
+#include "pickers/setkm.h"
 #include "pickers/tsgridform.h"
 #include "platform/widgets/qorvinform.h"
+#include "shell/newsystemdata.h"
 #include "shell/newsystemform.h"
 #include "shell/programfolder.h"
 #include "shell/treemenu.h"
@@ -23,6 +30,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -104,7 +113,47 @@ QStringList namesInGuide(const QString &html)
     return names;
 }
 
+// Every text that a 帮助 button of the program shows.
+QStringList programHelpTexts()
+{
+    QStringList texts;
+    for (int step = 0; step < kWizardSteps; ++step)
+        texts << StepHelp(step);
+    for (int tab = 1; tab <= 5; ++tab)
+        texts << SystemSetHelpText(tab);
+    texts << SetKeShiHelpText() << SetBanHelpText() << SetGroupHelpText() << SetKCtsHelpText();
+    return texts;
+}
+
 } // namespace
+
+// The window keeps its designed size as the least and grows until the label holds the whole
+// text, inside the balloon and on the screen.
+TEST(HelpForm, EveryHelpTextOfTheProgramFitsItsWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList texts = programHelpTexts();
+    // Taller than the screen at the least width: the window widens as well.
+    const QString longest = QStringList(4, SetGroupHelpText()).join(QStringLiteral("\r\n"));
+    texts << longest;
+    for (const QString &text : std::as_const(texts)) {
+        ASSERT_FALSE(text.isEmpty());
+        SCOPED_TRACE(text.left(20).toStdString());
+        HelpForm form;
+        form.setText(text);
+        const QLabel *label = form.Label1();
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the whole text shows";
+        EXPECT_GE(form.width(), 361);
+        EXPECT_GE(form.height(), 249);
+        EXPECT_EQ(form.KBLable1()->geometry(), form.rect()) << "the balloon frames the whole window";
+        EXPECT_TRUE(form.rect().contains(label->geometry()));
+        EXPECT_TRUE(screen.contains(QRect(form.pos(), form.size()))) << "on the screen";
+        EXPECT_EQ(QRect(form.pos(), form.size()).center(), screen.center());
+        if (text == longest) {
+            EXPECT_GT(form.width(), 361);
+        }
+    }
+}
 
 TEST_F(MainWindowTest, TheGuideNamesOnlyCaptionsTheProgramShows)
 {

@@ -1,9 +1,9 @@
-#include "dialogs/newban.h"
+#include "pickers/newban.h"
 
-#include "dialogs/dialogframe.h"
-#include "dialogs/newnames.h"
 #include "model/timetablesystem.h"
+#include "pickers/newnames.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QComboBox>
 #include <QLabel>

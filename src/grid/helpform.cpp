@@ -1,8 +1,8 @@
-#include "shell/helpform.h"
+#include "grid/helpform.h"
 
 #include "grid/kblable.h"
 #include "grid/songti.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QEvent>

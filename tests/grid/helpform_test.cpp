@@ -1,16 +1,11 @@
-#include "dialogs/savegp.h"
-#include "dialogs/settingshelp.h"
+#include "grid/helpform.h"
 #include "grid/kblable.h"
-#include "pickers/savekcts.h"
-#include "shell/helpform.h"
-#include "shell/newsystemdata.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -137,46 +132,6 @@ TEST(HelpForm, OnlyTheLeftButtonDragsTheWindow)
     mouse(&form, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     mouse(&form, QEvent::MouseMove, QPoint(45, 25), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(form.pos(), start + QPoint(40, 20)) << "the grab point stays under the pointer";
-}
-
-// Every text that a 帮助 button of the program shows.
-QStringList programHelpTexts()
-{
-    QStringList texts;
-    for (int step = 0; step < kWizardSteps; ++step)
-        texts << StepHelp(step);
-    for (int tab = 1; tab <= 5; ++tab)
-        texts << SystemSetHelpText(tab);
-    texts << SetKeShiHelpText() << SetBanHelpText() << SetGroupHelpText() << SetKCtsHelpText();
-    return texts;
-}
-
-// The window keeps its designed size as the least and grows until the label holds the whole
-// text, inside the balloon and on the screen.
-TEST(HelpForm, EveryHelpTextOfTheProgramFitsItsWindow)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QStringList texts = programHelpTexts();
-    // Taller than the screen at the least width: the window widens as well.
-    const QString longest = QStringList(4, SetGroupHelpText()).join(QStringLiteral("\r\n"));
-    texts << longest;
-    for (const QString &text : std::as_const(texts)) {
-        ASSERT_FALSE(text.isEmpty());
-        SCOPED_TRACE(text.left(20).toStdString());
-        HelpForm form;
-        form.setText(text);
-        const QLabel *label = form.Label1();
-        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the whole text shows";
-        EXPECT_GE(form.width(), 361);
-        EXPECT_GE(form.height(), 249);
-        EXPECT_EQ(form.KBLable1()->geometry(), form.rect()) << "the balloon frames the whole window";
-        EXPECT_TRUE(form.rect().contains(label->geometry()));
-        EXPECT_TRUE(screen.contains(QRect(form.pos(), form.size()))) << "on the screen";
-        EXPECT_EQ(QRect(form.pos(), form.size()).center(), screen.center());
-        if (text == longest) {
-            EXPECT_GT(form.width(), 361);
-        }
-    }
 }
 
 TEST(HelpForm, TheTextGrowsTallerThenWiderUpToTheScreen)
