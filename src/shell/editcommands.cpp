@@ -9,6 +9,9 @@
 #include "shell/frmabout.h"
 #include "shell/programfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace velmora {
 
 void KbMain::Menu_E_ClearaAuto_Click()
@@ -88,7 +91,7 @@ void KbMain::Menu_E_RestTgp_Click()
 }
 
 // The desktop opens the document with the program it has for its kind; the window does not wait
-// for it.
+// for it. Where the desktop has none, the user is told where the document is, as after a print.
 void KbMain::Menu_H_HowtoUse_Click()
 {
     const QString help = HelpDocument(programFolder_);
@@ -96,7 +99,9 @@ void KbMain::Menu_H_HowtoUse_Click()
         prompter().showMessage(QStringLiteral("没有找到帮助文件，请与作者联系！"));
         return;
     }
-    documentOpener().openDocument(help);
+    if (!documentOpener().openDocument(help))
+        prompter().showMessage(QStringLiteral("帮助文件是 %1，但无法打开它。\n请另行打开该文件。")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(help).absoluteFilePath())));
 }
 
 void KbMain::Menu_H_About_Click()

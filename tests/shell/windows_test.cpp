@@ -448,6 +448,14 @@ TEST_F(MainWindowTest, HelpOpensTheHelpDocumentOrTheGuide)
             EXPECT_EQ(test::services().openedDocuments, QStringList({c.opened}));
         }
     }
+
+    // A desktop without a program for the document: the user learns where it is.
+    touch(doc);
+    test::services().clear();
+    test::services().openSucceeds = false;
+    main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
+    EXPECT_EQ(test::services().messages,
+              QStringList({QStringLiteral("帮助文件是 %1，但无法打开它。\n请另行打开该文件。").arg(doc)}));
 }
 
 #include "windows_test.moc"
