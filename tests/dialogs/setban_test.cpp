@@ -380,7 +380,7 @@ TEST_F(ClassDialog, RenameTakesEffectAtOnce)
     EXPECT_EQ(test::services().inputPrompts, QStringList({text("请输入新班的名字：|一班")}));
     EXPECT_EQ(Sys().BanList[0].name, text("三班"));
     EXPECT_EQ(d.Text1()->text(), text("三班"));
-    EXPECT_EQ(d.windowTitle(), text("设置一年级一班"));
+    EXPECT_EQ(d.windowTitle(), text("设置一年级三班")) << "the title follows the name";
     // Cancelled, and a name another class has: nothing happens.
     d.Command(15)->click();
     d.Command(15)->click();
