@@ -6,6 +6,7 @@
 #include "platform/sheet/workbookwriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace velmora {
@@ -106,7 +107,7 @@ Workbook KbSetBook()
 bool OutKbSet(const QString &FileName)
 {
     const Workbook book = KbSetBook();
-    const QString file = QDir::toNativeSeparators(FileName);
+    const QString file = QDir::toNativeSeparators(QFileInfo(FileName).absoluteFilePath());
     QString why;
     // A workbook too large to be read back would be of no use.
     if (CellsWithValues(book) > MaxWorkbookCells)

@@ -10,6 +10,7 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "shell/filedialogs.h"
+#include "shell/printcommands.h"
 #include "shell/recentfiles.h"
 
 #include <QAction>
@@ -209,7 +210,8 @@ void KbMain::Menu_F_OutDat_Click()
         path += QStringLiteral(".xlsx");
     if (QFileInfo::exists(path) && prompter().askYesNo(kOverwrite) != Answer::Yes)
         return;
-    OutKbSet(path);
+    if (OutKbSet(path))
+        showWrittenFile(ExportedStatus(path));
 }
 
 void KbMain::Menu_F_Exit_Click() { close(); }

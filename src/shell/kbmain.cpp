@@ -146,6 +146,9 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusBar1"));
+    // A long text (a file's path, a swap hint with its reasons) is cut at the window's edge
+    // rather than widening the window.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(status_, 1);
 
     auto *splitter = new QSplitter(this);
@@ -447,12 +450,14 @@ void KbMain::setView(ViewSlot slot, TimetableView *view)
     }
     wireGridDialogs();
     // The print buttons: the class or teacher shown, the grade or the whole school, the room or group.
+    // Each names the file it wrote in the status bar.
+    const auto printTarget = [this](int xz, int BJ, int kblr) { printed(PrintOneTarget(xz, BJ, kblr)); };
     if (auto *timetable = qobject_cast<KbView *>(view))
-        timetable->grid()->setPrintHandler(PrintOneTimetable);
+        timetable->grid()->setPrintHandler([this](int xz, int index) { printed(PrintOneTimetable(xz, index)); });
     else if (auto *grades = qobject_cast<LjKB *>(view))
-        grades->grid()->setPrintHandler(PrintOneTarget);
+        grades->grid()->setPrintHandler(printTarget);
     else if (auto *groups = qobject_cast<GPKB *>(view))
-        groups->grid()->setPrintHandler(PrintOneTarget);
+        groups->grid()->setPrintHandler(printTarget);
 }
 
 void KbMain::wireGridDialogs()

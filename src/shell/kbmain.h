@@ -185,6 +185,8 @@ public:
     void Menu_F_P_Ljs_Click();
     void Menu_F_P_All_Click();
     void Menu_F_PrintAllGJ_Click();
+    // The status bar names the file that a print wrote ("" when none was).
+    void printed(const QString &file);
 
     // Data menu. The system settings dialog, shown without blocking; one at a time.
     void Menu_D_System_Click();
@@ -229,6 +231,7 @@ private:
     void redrawSelected();
     void redrawShown();
     void updateCaption();
+    void showWrittenFile(const QString &status);
     QString GetSwapInfo(int ban, int njs) const;
     void qorvin();
     FileDialogs &dialogs();
