@@ -4,6 +4,7 @@
 #include "dialogs/setgroup.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
+#include "platform/services.h"
 
 #include <QPointer>
 
@@ -23,6 +24,8 @@ Dialog *show(QPointer<Dialog> &instance, QWidget *owner, int shown, bool modal)
             instance->raise();
             instance->activateWindow();
             return instance;
+        } else {
+            treeHost().followModel();
         }
         if (modal || (owner && instance->parentWidget() != owner))
             instance->hide();

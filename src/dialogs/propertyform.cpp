@@ -1,6 +1,7 @@
 #include "dialogs/propertyform.h"
 
 #include "dialogs/formlayout.h"
+#include "platform/services.h"
 
 #include <QPushButton>
 
@@ -26,21 +27,30 @@ PropertyForm::PropertyForm(const QString &caption, QWidget *parent) : QDialog(pa
     down_ = new QPushButton(QStringLiteral("↓"), this);
 
     connect(ok_, &QPushButton::clicked, this, [this] {
-        if (!refusedAfterReplace() && save())
+        if (!refusedAfterReplace() && save()) {
+            treeHost().followModel();
             accept();
+        }
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    // What these change shows at once in the timetable beside the tree.
     connect(new_, &QPushButton::clicked, this, [this] {
-        if (!refusedAfterReplace())
+        if (!refusedAfterReplace()) {
             newClicked();
+            treeHost().followModel();
+        }
     });
     connect(delete_, &QPushButton::clicked, this, [this] {
-        if (!refusedAfterReplace())
+        if (!refusedAfterReplace()) {
             deleteClicked();
+            treeHost().followModel();
+        }
     });
     connect(rename_, &QPushButton::clicked, this, [this] {
-        if (!refusedAfterReplace())
+        if (!refusedAfterReplace()) {
             renameClicked();
+            treeHost().followModel();
+        }
     });
     connect(up_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { step(1); });
@@ -78,6 +88,7 @@ void PropertyForm::step(int delta)
         return;
     if (!save())
         return;
+    treeHost().followModel();
     if (inside)
         i += delta;
     load();

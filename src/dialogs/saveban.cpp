@@ -1,11 +1,11 @@
 #include "dialogs/saveban.h"
 
-#include "dialogs/typednumber.h"
 #include "model/entities.h"
 #include "model/entitylists.h"
 #include "model/shape.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/typednumber.h"
 
 #include <QSet>
 
@@ -111,7 +111,7 @@ std::optional<BadHours> FindBadHours(const QList<BanRow> &rows)
     for (int r = 0; r < rows.size(); ++r)
         for (int k = 0; k < rows[r].hours.size(); ++k)
             if (!TypedCount(rows[r].hours[k], Fractions::Refused))
-                return BadHours{r, k, TypedCountMessage(QStringLiteral("“%1”的“%2”课时").arg(rows[r].km, kinds.value(k)))};
+                return BadHours{r, k, TypedCountMessage(KindHoursField(rows[r].km, kinds.value(k)))};
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/saveclassrom.h"
 
-#include "dialogs/typednumber.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/typednumber.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/formlayout.h"
 #include "dialogs/saveban.h"
+#include "dialogs/settingshelp.h"
 #include "grid/helpform.h"
 #include "grid/songti.h"
 #include "model/entities.h"
@@ -35,16 +36,6 @@ constexpr int kHeight = 5085;
 constexpr int kListColumnWidths[] = {1411, 1058, 1058, 1235, 882};
 constexpr int kFixedColumns = 4;    // name, teacher, room, requirement; the hours follow
 constexpr int kKindColumnWidth = 600; // the columns of the lesson kinds after 正课
-
-const char *const kHelpLines[] = {
-    "在这里你可以设置一个班的所有属性：",
-    "  1.双击科目的名字,可以修改科目的属性.单击\"增加\"可以新增一个科目.单击\"删除\"可以删除你当前选中的科目."
-    "单击\"上移\",\"下移\"可以改变Qorvin时的优先顺序,\"检查\"可以检查你安排的课时总数与你的课时数是否相合.",
-    "  2.自定义预设课表  如果这个班的作息时间与系统默认不相同,请选中它,然后到班的预设视图中去修改.",
-    "  3.当设置好了一个班以后,你可以使用\"复制设置\"和\"粘贴设置\"使其它的班的设置与这个班一样",
-    "",
-    "  本系统可以设置每一个班的课都不相同,每一个班的作息也可以不相同.",
-};
 
 } // namespace
 
@@ -215,7 +206,7 @@ void SetBan::LoadBan(int c)
     ownPresetBox_->setChecked(false);
     if (c == ban_) {
         const Class &cls = s.BanList[ban_];
-        setWindowTitle(QStringLiteral("设置") + cls.lj + cls.name);
+        showTitle();
         nameBox_->setText(cls.name);
         shortNameBox_->setText(cls.shortName);
         gradeBox_->setCurrentText(cls.lj);
@@ -307,8 +298,13 @@ bool SetBan::save()
                        ownPresetBox_->isChecked()};
     const QString errors = SaveBan(ban_, form);
     loadedName_ = BanFullName(ban_);
+    showTitle();
+    treeHost().followModel();
     return errors.isEmpty() || prompter().askYesNo(SaveBanQuestion(errors)) == Answer::Yes;
 }
+
+// The title names the class the window edits, under its name of now.
+void SetBan::showTitle() { setWindowTitle(QStringLiteral("设置") + BanFullName(ban_)); }
 
 void SetBan::moveTo(int c)
 {
@@ -439,6 +435,7 @@ void SetBan::deleteClass()
     if (!classStillThere())
         return;
     DelBan(ban_);
+    treeHost().followModel();
     const TimetableSystem &s = Sys();
     if (s.BanList[0].name.isEmpty()) {
         reject();
@@ -464,6 +461,8 @@ void SetBan::renameClass()
         return;
     nameBox_->setText(Sys().BanList[ban_].name);
     loadedName_ = BanFullName(ban_);
+    showTitle();
+    treeHost().followModel();
 }
 
 void SetBan::copySettings()
@@ -487,6 +486,7 @@ void SetBan::pasteSettings()
     const QList<Cell> &from = s.BanList[clip].kb;
     for (int njs = 0; njs <= MaxNjs() && njs < to.size() && njs < from.size(); ++njs)
         to[njs].preset = from[njs].preset;
+    treeHost().followModel();
     LoadBan(clip);
 }
 
@@ -496,13 +496,7 @@ void SetBan::confirm()
         accept();
 }
 
-void SetBan::help()
-{
-    QStringList lines;
-    for (const char *line : kHelpLines)
-        lines << QString::fromUtf8(line);
-    HelpForm::ShowHelp(lines.join(QStringLiteral("\r\n")));
-}
+void SetBan::help() { HelpForm::ShowHelp(SetBanHelpText()); }
 
 void SetBan::keyPressEvent(QKeyEvent *event)
 {

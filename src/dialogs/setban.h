@@ -95,6 +95,7 @@ private:
     QPushButton *addButton(QWidget *parent, int number, const QString &caption, int left, int top, int width,
                            int height, Handler command);
     void LoadBan(int c);
+    void showTitle();
     void showRows(int selected);
     bool save();
     bool classStillThere();

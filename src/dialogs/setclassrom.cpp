@@ -2,11 +2,11 @@
 
 #include "dialogs/formlayout.h"
 #include "dialogs/saveclassrom.h"
-#include "dialogs/typednumber.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
+#include "pickers/typednumber.h"
 #include "platform/services.h"
 
 #include <QIcon>

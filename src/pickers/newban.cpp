@@ -65,6 +65,8 @@ void NewBan::load()
 void NewBan::create()
 {
     const NewNamesResult r = CreateBans(gradeBox_->currentText(), nameBox_->text());
+    // A grade's timetable on screen shows the new classes.
+    treeHost().followModel();
     nameBox_->setText(r.boxText);
     if (!r.message.isEmpty())
         prompter().showMessage(r.message);

@@ -551,6 +551,8 @@ void KbMain::redrawShown()
         v->ReWrite();
 }
 
+void KbMain::followModel() { redrawShown(); }
+
 // --- Tree ----------------------------------------------------------------------------------------
 
 QIcon KbMain::image(int index) const
@@ -607,6 +609,7 @@ void KbMain::TreeView1Rename(const QString &InTxt, const QString &Act, const QSt
     }
 }
 
+// The views and the commands that name the node by its key follow it to the new name.
 void KbMain::setNode(const QString &oldKey, const QString &newKey, const QString &newText)
 {
     QTreeWidgetItem *item = nodes_.take(oldKey);
@@ -615,6 +618,11 @@ void KbMain::setNode(const QString &oldKey, const QString &newKey, const QString
     item->setText(0, newText);
     item->setData(0, kKeyRole, newKey);
     nodes_.insert(newKey, item);
+    if (SelKey == oldKey)
+        SelKey = newKey;
+    for (TimetableView *v : std::as_const(views_))
+        if (v && v->czStr == oldKey)
+            v->renameKey(newKey);
 }
 
 void KbMain::forget(QTreeWidgetItem *item)
@@ -663,6 +671,10 @@ void KbMain::rebuild()
         Treeview1Add(g.name, QStringLiteral("Sgp"), QStringLiteral("Mgp"));
     updateCaption();
     CleaScr();
+    // Whatever the views showed belonged to the system before.
+    for (TimetableView *v : std::as_const(views_))
+        if (v)
+            v->forget();
     tree_->repaint();
     showLogo();
 }

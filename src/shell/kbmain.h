@@ -119,6 +119,8 @@ public:
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
     void TreeView1Select(const QString &InTxt, const QString &Act) override;
+    // The view on screen is drawn again, its slot details with it.
+    void followModel() override;
     void CleaScr();
     void showLogo();
     void Menu_R_KB_Click();

@@ -9,6 +9,16 @@ namespace velmora {
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
+QString HelpDocument(const QString &folder)
+{
+    for (const char *name : {"help.doc", "help.html"}) {
+        const QString path = QDir(folder).filePath(QLatin1String(name));
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
 QString UserSetFolder()
 {
     const QString program = ProgramFolder();

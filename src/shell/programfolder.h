@@ -4,9 +4,13 @@
 
 namespace velmora {
 
-// The folder of the program's executable: help.doc and logo.jpg are looked up there, and the
-// file dialogs start there.
+// The folder of the program's executable: the help document and logo.jpg are looked up there,
+// and the file dialogs start there.
 QString ProgramFolder();
+
+// The help document in the folder: "help.doc" where there is one, otherwise the user guide that
+// the build puts beside the program, "help.html"; "" when neither is there.
+QString HelpDocument(const QString &folder);
 
 // Where the recent-file list ("userset.xml") and the older "userset.dat" live: the program's
 // folder when it is writable, otherwise the user's configuration folder of this program.

@@ -130,6 +130,14 @@ void KBTS::setNjs(int njs)
     ReWrite();
 }
 
+void KBTS::forget()
+{
+    ban_ = -1;
+    njs_ = 0;
+    title_->clear();
+    ReWrite();
+}
+
 QString KBTS::mergedBlocks(int week, int tsIndex, const QString &fullName) const
 {
     const QString crlf = QStringLiteral("\r\n");

@@ -43,6 +43,28 @@ void TimetableView::showInPanel(int ban, int njs)
     }
 }
 
+void TimetableView::renameKey(const QString &key)
+{
+    if (shown_ && shownKey_ == czStr)
+        shownKey_ = key;
+    czStr = key;
+}
+
+void TimetableView::forget()
+{
+    shown_ = false;
+    if (KBTS *p = panel())
+        p->forget();
+}
+
+bool TimetableView::showsAnotherKey()
+{
+    const bool another = !shown_ || shownKey_ != czStr;
+    shown_ = true;
+    shownKey_ = czStr;
+    return another;
+}
+
 void TimetableView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -2,6 +2,7 @@
 #include "grid/helpform.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
+#include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/newban.h"
@@ -380,7 +381,7 @@ TEST_F(ClassDialog, RenameTakesEffectAtOnce)
     EXPECT_EQ(test::services().inputPrompts, QStringList({text("请输入新班的名字：|一班")}));
     EXPECT_EQ(Sys().BanList[0].name, text("三班"));
     EXPECT_EQ(d.Text1()->text(), text("三班"));
-    EXPECT_EQ(d.windowTitle(), text("设置一年级一班"));
+    EXPECT_EQ(d.windowTitle(), text("设置一年级三班")) << "the title follows the name";
     // Cancelled, and a name another class has: nothing happens.
     d.Command(15)->click();
     d.Command(15)->click();
@@ -510,6 +511,18 @@ TEST_F(ClassDialog, HoursThatAreNoWholeNumberAreRefusedUntilMended)
     SetBan d;
     d.load();
     d.show();
+    // The one-subject dialog refuses such a text itself; handed back as a row text as it stands, it
+    // shows the class dialog's own check.
+    const auto handBackHours = [&d](const char *hours) {
+        d.selectRow(0);
+        test::WhenModal<SetKm>([hours](SetKm &k) {
+            QStringList fields = k.TheSet.split(QLatin1Char(','));
+            fields[kKmsetFirstHoursField] = text(hours);
+            k.TheSet = fields.join(QLatin1Char(','));
+            k.accept();
+        });
+        d.Command(5)->click();
+    };
     const auto typeHours = [&d](const char *hours) {
         d.selectRow(0);
         test::WhenModal<SetKm>([hours](SetKm &k) {
@@ -519,7 +532,7 @@ TEST_F(ClassDialog, HoursThatAreNoWholeNumberAreRefusedUntilMended)
         d.Command(5)->click();
     };
     d.Text1()->setText(text("三班"));
-    typeHours("2.5");
+    handBackHours("2.5");
     ASSERT_EQ(column(d, 4).value(0), text("2.5"));
     const int chinese = Row(0, text("语文"));
     const struct {

@@ -1,4 +1,4 @@
-#include "dialogs/typednumber.h"
+#include "pickers/typednumber.h"
 
 #include <cmath>
 
@@ -60,6 +60,11 @@ std::optional<qint16> TypedCount(const QString &text, Fractions fractions)
 QString TypedCountMessage(const QString &field)
 {
     return field + QStringLiteral("必须填写0到32767之间的整数！");
+}
+
+QString KindHoursField(const QString &subject, const QString &kind)
+{
+    return QStringLiteral("“%1”的“%2”课时").arg(subject, kind);
 }
 
 } // namespace velmora

@@ -19,4 +19,7 @@ std::optional<qint16> TypedCount(const QString &text, Fractions fractions);
 // The message for a refused count: the field as named ("“能同时上课的班数”"), with the range it takes.
 QString TypedCountMessage(const QString &field);
 
+// The field of a class subject's hours of one lesson kind, as the messages name it: “语文”的“正课”课时.
+QString KindHoursField(const QString &subject, const QString &kind);
+
 } // namespace velmora
