@@ -112,6 +112,8 @@ bool OutKbSet(const QString &FileName)
     // A workbook too large to be read back would be of no use.
     if (CellsWithValues(book) > MaxWorkbookCells)
         why = TooManyCells(MaxWorkbookCells);
+    else if (const qint64 chars = TextCharsOfCells(book); chars > MaxWorkbookTextChars)
+        why = TooMuchText(chars, MaxWorkbookTextChars);
     if (!why.isEmpty() || !WriteWorkbook(book, FileName, &why)) {
         prompter().showMessage(QStringLiteral("导出设置失败，无法写入文件 %1。\n%2").arg(file, why));
         return false;

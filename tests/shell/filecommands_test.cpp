@@ -1,4 +1,5 @@
 #include "files/configworkbook.h"
+#include "files/savesystem.h"
 #include "model/reclog.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <new>
 
 using namespace velmora;
 using test::MainWindowTest;
@@ -215,6 +218,47 @@ TEST_F(MainWindowTest, OpenOfAFileThatIsNoTimetableChangesNothing)
     EXPECT_EQ(test::services().messages, QStringList({QStringLiteral("这不是一个课表文件！")}));
     EXPECT_EQ(Sys().CurFile, QString());
     EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
+}
+
+// Memory that runs out half-way through an open (here: the progress window throws once the classes
+// are read) is reported, and the system, its tree and the current file stay as they were.
+TEST_F(MainWindowTest, AnOpenThatStopsHalfWayIsReportedAndChangesNothing)
+{
+    class FailingProgress final : public ProgressSink {
+    public:
+        FailingProgress() : saved_(&progress()) { setProgressSink(this); }
+        ~FailingProgress() override { setProgressSink(saved_); }
+        void begin(const QString &) override {}
+        void setText(const QString &text) override
+        {
+            if (text.startsWith(QStringLiteral("正在读入教师")))
+                throw std::bad_alloc();
+        }
+        void end() override {}
+
+    private:
+        ProgressSink *saved_;
+    };
+    AddBan(QStringLiteral("一年级"), QStringLiteral("三班"));
+    const QString file = path(QStringLiteral("school.vtx"));
+    ASSERT_TRUE(SaveSystem(file));
+    test::LoadSampleSystem();
+    WriteTreeview1();
+    Sys().CurFile = path(QStringLiteral("current.xml"));
+    const QStringList tree = test::treeLines(*main);
+    const int classes = int(Sys().BanList.size());
+    test::services().clear();
+    test::services().answers = {Answer::No}; // not saved first
+
+    dialogs.openAnswers = {file};
+    {
+        FailingProgress failing;
+        main->Menu_F_Open_Click();
+    }
+    EXPECT_EQ(test::services().messages, QStringList({kFailed}));
+    EXPECT_EQ(Sys().BanList.size(), classes);
+    EXPECT_EQ(test::treeLines(*main), tree);
+    EXPECT_EQ(Sys().CurFile, path(QStringLiteral("current.xml")));
 }
 
 // The question before a command that replaces the system: Cancel, and a Yes whose save fails or
