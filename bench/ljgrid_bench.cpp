@@ -1,4 +1,4 @@
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 #include "support/benchapp.h"
 #include "support/generated_school.h"
 #include "views/ljgridpainter.h"

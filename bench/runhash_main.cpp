@@ -4,10 +4,13 @@
 //
 //   velmora-runhash                       every case: the sample system, and schools of 20, 60,
 //                                         120 and 240 classes, one and two weeks, with the
-//                                         computer room's limit and without it, and small
-//                                         schools whose room holds only a few classes
+//                                         computer room's limit and without it, small
+//                                         schools whose room holds only a few classes, and
+//                                         schools whose teachers have day limits
 //   velmora-runhash sample                one case (for profiling a single run)
-//   velmora-runhash CLASSES WEEKS [ROOMLIMIT [ROOMDAYS]]
+//   velmora-runhash CLASSES WEEKS [ROOMLIMIT [ROOMDAYS]] [limits]
+//                                         one generated school; "limits" gives its teachers
+//                                         the day limits of the "-limits" cases
 
 #include "support/run_hash.h"
 
@@ -25,7 +28,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: velmora-runhash [sample | CLASSES WEEKS [ROOMLIMIT [ROOMDAYS]]]\n");
+    std::fprintf(stderr, "usage: velmora-runhash [sample | CLASSES WEEKS [ROOMLIMIT [ROOMDAYS]] [limits]]\n");
     return 2;
 }
 
@@ -51,6 +54,13 @@ std::vector<RunCase> allCases()
             c.roomDays = 1;
             cases.push_back(c);
         }
+    for (int weeks : {1, 2})
+        for (int classes : {20, 60}) {
+            RunCase c;
+            c.shape = SchoolShape{classes, 2 * classes, 8, 5, weeks};
+            c.dayLimits = true;
+            cases.push_back(c);
+        }
     return cases;
 }
 
@@ -59,7 +69,10 @@ std::vector<RunCase> allCases()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool dayLimits = args.size() >= 3 && args.last() == QLatin1String("limits");
+    if (dayLimits)
+        args.removeLast();
     std::vector<RunCase> cases;
     if (args.isEmpty()) {
         cases = allCases();
@@ -72,6 +85,7 @@ int main(int argc, char **argv)
         RunCase c;
         c.shape = SchoolShape{args[0].toInt(&ok[0]), 0, 8, 5, args[1].toInt(&ok[1])};
         c.shape.teachers = 2 * c.shape.classes;
+        c.dayLimits = dayLimits;
         if (args.size() > 2)
             c.roomLimit = args[2].toInt(&ok[2]);
         if (args.size() > 3)

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n
   libpugixml-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
-  fonts-noto-cjk xvfb xauth python3-openpyxl
+  fonts-noto-cjk xvfb xauth python3-openpyxl xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -34,6 +34,8 @@ QString CaseName(const RunCase &c)
         room = QStringLiteral("-open");
     else if (c.roomLimit != 2 || c.roomDays != 5)
         room = QStringLiteral("-room%1x%2").arg(c.roomLimit).arg(c.roomDays);
+    if (c.dayLimits)
+        room += QStringLiteral("-limits");
     return QStringLiteral("school/%1/%2w%3").arg(c.shape.classes).arg(c.shape.weeks).arg(room);
 }
 
@@ -58,6 +60,11 @@ void LoadCase(const RunCase &c)
                     ts[i] = QStringLiteral("1");
             }
             room.ts = ts.join(QLatin1Char('|'));
+        }
+        if (c.dayLimits) {
+            s.TeaDayLimits.TeaMaxZk = 4;
+            s.TeaDayLimits.TeaMaxZkAm = 3;
+            s.TeaDayLimits.TeaMaxZkPm = 2;
         }
     }
     SeedRandom(c.seed);

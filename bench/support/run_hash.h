@@ -21,11 +21,15 @@ struct RunCase {
     SchoolShape shape;
     int roomLimit = 2;
     int roomDays = 5;
+    // A generated school whose teachers have the day limits of a busy school: at most 4 "正课" a
+    // day, 3 of them in a morning and 2 in an afternoon (beside the generated limit of all kinds).
+    bool dayLimits = false;
     std::uint64_t seed = 1;
 };
 
 // The name a case is shown under: "sample", or "school/<classes>/<weeks>w", followed by "-open"
-// for a room without limit or "-room<limit>x<days>" for another room.
+// for a room without limit or "-room<limit>x<days>" for another room, and by "-limits" for the
+// teachers' day limits.
 QString CaseName(const RunCase &c);
 
 // Replaces the model with the case's school and seeds the random source.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialogframe.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "dialogs/kbset.h"
 
-#include "grid/twips.h"
 #include "model/timetablesystem.h"
 #include "pickers/selectkm.h"
+#include "platform/widgets/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

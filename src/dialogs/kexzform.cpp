@@ -1,9 +1,9 @@
 #include "dialogs/kexzform.h"
 
-#include "dialogs/dialogframe.h"
-#include "grid/twips.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
+#include "platform/widgets/twips.h"
 
 #include <QPushButton>
 

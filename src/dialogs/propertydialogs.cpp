@@ -4,6 +4,7 @@
 #include "dialogs/setgroup.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
+#include "platform/services.h"
 
 #include <QPointer>
 
@@ -15,7 +16,17 @@ template <typename Dialog>
 Dialog *show(QPointer<Dialog> &instance, QWidget *owner, int shown, bool modal)
 {
     if (instance && instance->isVisible()) {
-        instance->save();
+        // Edits loaded from a timetable that another one has replaced since are dropped, with a
+        // word; a box that must be mended first keeps the dialog as it is.
+        if (instance->systemReplaced()) {
+            prompter().showMessage(kSystemReplaced);
+        } else if (!instance->save()) {
+            instance->raise();
+            instance->activateWindow();
+            return instance;
+        } else {
+            treeHost().followModel();
+        }
         if (modal || (owner && instance->parentWidget() != owner))
             instance->hide();
     }

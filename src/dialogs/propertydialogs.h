@@ -9,6 +9,9 @@ class QWidget;
 // A request while the dialog is open first saves the shown values into the entity they were
 // loaded from, as stepping to another entity does, and then shows the requested one; a modal
 // request closes the modeless showing first. A modal showing returns when the dialog has closed.
+// Shown values that another timetable has replaced since are not saved: the request says so and
+// shows the requested entity of the timetable open now. Shown values that must be mended first
+// keep the dialog as it is, brought to the front.
 
 namespace velmora {
 

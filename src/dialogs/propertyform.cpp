@@ -1,6 +1,7 @@
 #include "dialogs/propertyform.h"
 
 #include "dialogs/formlayout.h"
+#include "platform/services.h"
 
 #include <QPushButton>
 
@@ -26,13 +27,31 @@ PropertyForm::PropertyForm(const QString &caption, QWidget *parent) : QDialog(pa
     down_ = new QPushButton(QStringLiteral("↓"), this);
 
     connect(ok_, &QPushButton::clicked, this, [this] {
-        save();
-        accept();
+        if (!refusedAfterReplace() && save()) {
+            treeHost().followModel();
+            accept();
+        }
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(new_, &QPushButton::clicked, this, [this] { newClicked(); });
-    connect(delete_, &QPushButton::clicked, this, [this] { deleteClicked(); });
-    connect(rename_, &QPushButton::clicked, this, [this] { renameClicked(); });
+    // What these change shows at once in the timetable beside the tree.
+    connect(new_, &QPushButton::clicked, this, [this] {
+        if (!refusedAfterReplace()) {
+            newClicked();
+            treeHost().followModel();
+        }
+    });
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        if (!refusedAfterReplace()) {
+            deleteClicked();
+            treeHost().followModel();
+        }
+    });
+    connect(rename_, &QPushButton::clicked, this, [this] {
+        if (!refusedAfterReplace()) {
+            renameClicked();
+            treeHost().followModel();
+        }
+    });
     connect(up_, &QPushButton::clicked, this, [this] { step(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { step(1); });
 }
@@ -56,15 +75,20 @@ void PropertyForm::setLoaded(int i, const QString &name)
 {
     loadedIndex_ = i;
     loadedName_ = i >= 0 ? name : QString();
+    loadedSystem_.mark();
 }
 
 void PropertyForm::step(int delta)
 {
+    if (refusedAfterReplace())
+        return;
     int &i = index();
     const bool inside = i + delta >= 0 && i + delta < count();
     if (!inside && !arrowsSaveAtEnds_)
         return;
-    save();
+    if (!save())
+        return;
+    treeHost().followModel();
     if (inside)
         i += delta;
     load();

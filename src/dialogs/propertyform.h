@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/loadedsystem.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,20 +15,25 @@ namespace velmora {
 // close box drop the edits; ↑ and ↓ save and step to the neighbour; 新建, 删除 and 改名 act at once.
 //
 // The boxes are saved only into the entity they were loaded from, found again by its name when
-// the list changed under an open dialog; when it is gone nothing is saved.
+// the list changed under an open dialog; when it is gone nothing is saved. Once another timetable
+// has replaced the one they were loaded from, every command that writes says so and closes the
+// dialog without writing.
 class PropertyForm : public QDialog {
     Q_OBJECT
 public:
     // Shows the entity at the index.
     virtual void load() = 0;
-    // Writes the boxes into the entity they were loaded from.
-    virtual void save() = 0;
+    // Writes the boxes into the entity they were loaded from. False when a box holds a value that
+    // must be mended first: then it has said so and nothing of the entity is saved.
+    virtual bool save() = 0;
     int exec() override;
 
     // The public index of the entity to show.
     virtual int &index() = 0;
     // The index of the entity whose values the boxes hold now, or -1 when they hold none.
     int shownIndex() const;
+    // The timetable system the boxes were loaded from was replaced since.
+    bool systemReplaced() const { return !loadedSystem_.current(); }
 
     QPushButton *okButton() const { return ok_; }
     QPushButton *cancelButton() const { return cancel_; }
@@ -44,8 +51,11 @@ protected:
     virtual QString nameAt(int i) const = 0;
     virtual int find(const QString &name) const = 0;
 
-    // The entity the boxes now show; i -1 for none.
+    // The entity the boxes now show, loaded from the system open now; i -1 for none.
     void setLoaded(int i, const QString &name);
+    // A command after the system was replaced: the message, and the dialog closes. True when the
+    // command must stop.
+    bool refusedAfterReplace() { return loadedSystem_.refuse(this); }
     // ↑ (-1) and ↓ (+1): save, then show the neighbour. At either end of the list nothing happens,
     // or, with arrowsSaveAtEnds_, the shown entity is only saved (and shown again).
     void step(int delta);
@@ -59,6 +69,7 @@ protected:
 
     int loadedIndex_ = -1;
     QString loadedName_;
+    LoadedSystem loadedSystem_;
     // At either end of the list an arrow still saves.
     bool arrowsSaveAtEnds_ = false;
 

@@ -2,10 +2,10 @@
 
 #include "model/entities.h"
 #include "model/entitylists.h"
-#include "model/kmsetstr.h"
 #include "model/shape.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/typednumber.h"
 
 #include <QSet>
 
@@ -84,7 +84,7 @@ void orderSubjects(int ban, const QList<BanRow> &rows)
         subject.room = row.room;
         subject.ts = row.ts;
         for (int k = 0; k < subject.kinds.size(); ++k)
-            subject.kinds[k].hours = ReadKmsetHours(row.hours.value(k), subject.kinds[k].hours);
+            subject.kinds[k].hours = TypedCount(row.hours.value(k), Fractions::Refused).value_or(subject.kinds[k].hours);
         ordered << subject;
     }
     if (ordered.isEmpty())
@@ -104,6 +104,16 @@ void applyOwnPreset(int ban, bool ownPreset)
 }
 
 } // namespace
+
+std::optional<BadHours> FindBadHours(const QList<BanRow> &rows)
+{
+    const QStringList &kinds = Sys().KeXZNames;
+    for (int r = 0; r < rows.size(); ++r)
+        for (int k = 0; k < rows[r].hours.size(); ++k)
+            if (!TypedCount(rows[r].hours[k], Fractions::Refused))
+                return BadHours{r, k, TypedCountMessage(KindHoursField(rows[r].km, kinds.value(k)))};
+    return std::nullopt;
+}
 
 QString SaveBan(int ban, const BanForm &form)
 {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Writing the class dialog's working copy into the model.
 
 namespace velmora {
@@ -17,6 +19,18 @@ struct BanForm {
     bool kbSimple = false;  // 在课表中的班级名字使用简称
     bool ownPreset = false; // 自定义预设课表
 };
+
+// An hours text of the list that the save cannot take: row, lesson kind and the message that names
+// the field ("“语文”的“正课”课时") and the range.
+struct BadHours {
+    int row = -1;
+    int kind = -1;
+    QString message;
+};
+// The first hours text that is no whole number from 0 to 32767: blanks around the number and text
+// after it are fine ("12abc" is 12), an empty text is 0; "2.5", "abc", "-1" and "40000" are not.
+// Nothing when every text can be saved.
+std::optional<BadHours> FindBadHours(const QList<BanRow> &rows);
 
 // Makes class ban's subject rows equal to the list and carries every difference into its timetable:
 // a changed teacher takes over the lessons placed, a removed subject takes its lessons out, a new

@@ -1,16 +1,17 @@
 #include "dialogs/setban.h"
 
-#include "dialogs/dialogframe.h"
 #include "dialogs/formlayout.h"
-#include "dialogs/newban.h"
 #include "dialogs/saveban.h"
-#include "dialogs/setkm.h"
+#include "dialogs/settingshelp.h"
+#include "grid/helpform.h"
 #include "grid/songti.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,16 +36,6 @@ constexpr int kHeight = 5085;
 constexpr int kListColumnWidths[] = {1411, 1058, 1058, 1235, 882};
 constexpr int kFixedColumns = 4;    // name, teacher, room, requirement; the hours follow
 constexpr int kKindColumnWidth = 600; // the columns of the lesson kinds after 正课
-
-const char *const kHelpLines[] = {
-    "在这里你可以设置一个班的所有属性：",
-    "  1.双击科目的名字,可以修改科目的属性.单击\"增加\"可以新增一个科目.单击\"删除\"可以删除你当前选中的科目."
-    "单击\"上移\",\"下移\"可以改变Qorvin时的优先顺序,\"检查\"可以检查你安排的课时总数与你的课时数是否相合.",
-    "  2.自定义预设课表  如果这个班的作息时间与系统默认不相同,请选中它,然后到班的预设视图中去修改.",
-    "  3.当设置好了一个班以后,你可以使用\"复制设置\"和\"粘贴设置\"使其它的班的设置与这个班一样",
-    "",
-    "  本系统可以设置每一个班的课都不相同,每一个班的作息也可以不相同.",
-};
 
 } // namespace
 
@@ -194,6 +185,7 @@ void SetBan::load()
     if (ban < 0 || ban >= s.BanList.size())
         ban = 0;
     ban_ = ban;
+    loadedSystem_.mark();
     gradeBox_->clear();
     for (const Grade &g : s.LjList)
         gradeBox_->addItem(g.name);
@@ -214,7 +206,7 @@ void SetBan::LoadBan(int c)
     ownPresetBox_->setChecked(false);
     if (c == ban_) {
         const Class &cls = s.BanList[ban_];
-        setWindowTitle(QStringLiteral("设置") + cls.lj + cls.name);
+        showTitle();
         nameBox_->setText(cls.name);
         shortNameBox_->setText(cls.shortName);
         gradeBox_->setCurrentText(cls.lj);
@@ -264,11 +256,14 @@ void SetBan::selectRow(int row)
     list_->scrollToItem(list_->item(row, 0));
 }
 
-// Other windows may delete, rename or create classes while this one is open without blocking. The
-// class it edits is found again by the name it had here; when it is gone the window closes, so
-// that its rows never reach another class.
+// Other windows may delete, rename or create classes while this one is open without blocking, or
+// replace the whole timetable. The class it edits is found again by the name it had here; when it is
+// gone the window closes, so that its rows never reach another class; when the timetable was
+// replaced the window says so and closes, whether or not the new one has a class of that name.
 bool SetBan::classStillThere()
 {
+    if (loadedSystem_.refuse(this))
+        return false;
     const TimetableSystem &s = Sys();
     if (ban_ >= 0 && ban_ < s.BanList.size() && BanFullName(ban_) == loadedName_)
         return true;
@@ -285,18 +280,31 @@ bool SetBan::classStillThere()
 // Saves; after a save that failed in part, "是否继续？" decides whether the command goes on.
 bool SetBan::save()
 {
+    if (loadedSystem_.refuse(this))
+        return false;
     // The blank record of a system without classes is no class: nothing can be saved into it, and a
     // class made from it (新建) is where the dialog goes next.
     if (loadedName_.isEmpty())
         return true;
     if (!classStillThere())
         return false;
+    // Nothing of the class is saved while an hours text cannot be: the row and its text stay shown.
+    if (const std::optional<BadHours> bad = FindBadHours(rows_)) {
+        prompter().showMessage(bad->message);
+        selectRow(bad->row);
+        return false;
+    }
     const BanForm form{rows_, nameBox_->text(), shortNameBox_->text(), simpleBox_->isChecked(),
                        ownPresetBox_->isChecked()};
     const QString errors = SaveBan(ban_, form);
     loadedName_ = BanFullName(ban_);
+    showTitle();
+    treeHost().followModel();
     return errors.isEmpty() || prompter().askYesNo(SaveBanQuestion(errors)) == Answer::Yes;
 }
+
+// The title names the class the window edits, under its name of now.
+void SetBan::showTitle() { setWindowTitle(QStringLiteral("设置") + BanFullName(ban_)); }
 
 void SetBan::moveTo(int c)
 {
@@ -325,6 +333,9 @@ QString SetBan::editSubject(const QString &theSet)
 
 void SetBan::addRow()
 {
+    // The one-subject dialog adds a subject it is given to the timetable open now.
+    if (loadedSystem_.refuse(this))
+        return;
     const int row = AddBanRow(rows_, editSubject(QString()));
     if (row >= 0)
         showRows(row);
@@ -342,7 +353,7 @@ void SetBan::deleteRow()
 void SetBan::editRow()
 {
     const int r = selectedRow();
-    if (r < 0)
+    if (r < 0 || loadedSystem_.refuse(this))
         return;
     const int target = EditBanRow(rows_, r, editSubject(BanRowToKmset(ban_, r, rows_[r])));
     if (target >= 0)
@@ -424,6 +435,7 @@ void SetBan::deleteClass()
     if (!classStillThere())
         return;
     DelBan(ban_);
+    treeHost().followModel();
     const TimetableSystem &s = Sys();
     if (s.BanList[0].name.isEmpty()) {
         reject();
@@ -449,6 +461,8 @@ void SetBan::renameClass()
         return;
     nameBox_->setText(Sys().BanList[ban_].name);
     loadedName_ = BanFullName(ban_);
+    showTitle();
+    treeHost().followModel();
 }
 
 void SetBan::copySettings()
@@ -472,6 +486,7 @@ void SetBan::pasteSettings()
     const QList<Cell> &from = s.BanList[clip].kb;
     for (int njs = 0; njs <= MaxNjs() && njs < to.size() && njs < from.size(); ++njs)
         to[njs].preset = from[njs].preset;
+    treeHost().followModel();
     LoadBan(clip);
 }
 
@@ -481,13 +496,7 @@ void SetBan::confirm()
         accept();
 }
 
-void SetBan::help()
-{
-    QStringList lines;
-    for (const char *line : kHelpLines)
-        lines << QString::fromUtf8(line);
-    HelpForm::ShowHelp(lines.join(QStringLiteral("\r\n")));
-}
+void SetBan::help() { HelpForm::ShowHelp(SetBanHelpText()); }
 
 void SetBan::keyPressEvent(QKeyEvent *event)
 {
@@ -501,7 +510,7 @@ void SetBan::keyPressEvent(QKeyEvent *event)
 
 void SetBan::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && classStillThere())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && loadedSystem_.current() && classStillThere())
         updatePaste();
     QDialog::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/banrows.h"
+#include "dialogs/loadedsystem.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -22,7 +23,8 @@ namespace velmora {
 //
 // The dialog works on a copy: the list and the boxes reach the class only through the save, which
 // runs on 确定 and before the dialog moves to another class, copies or pastes. 改名, deleting and
-// creating classes take effect at once.
+// creating classes take effect at once. Once another timetable has replaced the one the copy was
+// loaded from, every command that writes or reads the class says so and closes the dialog.
 class SetBan : public QDialog {
     Q_OBJECT
 public:
@@ -93,6 +95,7 @@ private:
     QPushButton *addButton(QWidget *parent, int number, const QString &caption, int left, int top, int width,
                            int height, Handler command);
     void LoadBan(int c);
+    void showTitle();
     void showRows(int selected);
     bool save();
     bool classStillThere();
@@ -105,6 +108,7 @@ private:
     // The full name of the class when it was loaded, renamed or saved: the dialog finds its class
     // again by it after other windows changed the class list.
     QString loadedName_;
+    LoadedSystem loadedSystem_;
     QList<BanRow> rows_;
 
     QLabel *clipLabel_ = nullptr;

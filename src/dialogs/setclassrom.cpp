@@ -6,6 +6,7 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
+#include "pickers/typednumber.h"
 #include "platform/services.h"
 
 #include <QIcon>
@@ -75,7 +76,18 @@ void SetClassRom::load()
     SetReportRows(list_, lines, RowIcon());
 }
 
-void SetClassRom::save() { SaveClassRom(shownIndex(), loadedName_, special_->text(), capacity_->text()); }
+bool SetClassRom::save()
+{
+    const std::optional<qint16> banCount = ReadBanCount(capacity_->text());
+    if (!banCount) {
+        prompter().showMessage(TypedCountMessage(kBanCountField));
+        capacity_->setFocus();
+        capacity_->selectAll();
+        return false;
+    }
+    SaveClassRom(shownIndex(), loadedName_, special_->text(), *banCount);
+    return true;
+}
 
 void SetClassRom::newClicked()
 {

@@ -20,7 +20,7 @@ public:
     int Crom = 0;
 
     void load() override;
-    void save() override;
+    bool save() override;
     int &index() override { return Crom; }
 
     QLineEdit *nameBox() const { return name_; }

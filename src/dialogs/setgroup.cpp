@@ -2,11 +2,11 @@
 
 #include "dialogs/formlayout.h"
 #include "dialogs/savegp.h"
+#include "grid/helpform.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
-#include "shell/helpform.h"
 #include "platform/services.h"
 
 #include <QGuiApplication>
@@ -160,7 +160,7 @@ void SetGroup::load()
     list2_->addItems(members.lower);
 }
 
-void SetGroup::save()
+bool SetGroup::save()
 {
     GpFields f;
     f.name = name_->text();
@@ -174,10 +174,13 @@ void SetGroup::save()
         loadedPy_ = Sys().GpList[saved].py;
         gp = saved;
     }
+    return true;
 }
 
 void SetGroup::kindClicked()
 {
+    if (refusedAfterReplace())
+        return;
     save();
     load();
 }

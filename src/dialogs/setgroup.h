@@ -21,7 +21,7 @@ public:
     int gp = 0;
 
     void load() override;
-    void save() override;
+    bool save() override;
     int &index() override { return gp; }
 
     QLineEdit *nameBox() const { return name_; }

@@ -2,9 +2,9 @@
 
 #include "dialogs/systemsettings.h"
 #include "grid/songti.h"
-#include "dialogs/dialogframe.h"
-#include "grid/twips.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/dialogframe.h"
+#include "platform/widgets/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 
 #include "dialogs/reportlist.h"
 #include "dialogs/settingshelp.h"
-#include "dialogs/dialogframe.h"
-#include "grid/twips.h"
+#include "grid/helpform.h"
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
+#include "platform/widgets/twips.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -92,7 +92,6 @@ SetKeShi::SetKeShi(QWidget *parent) : QDialog(parent)
     connect(compute_, &QPushButton::clicked, this, &SetKeShi::compute);
     connect(help_, &QPushButton::clicked, this, [] { HelpForm::ShowHelp(SetKeShiHelpText()); });
 
-    generation_ = Sys().generation;
     LoadKsTable();
 }
 
@@ -108,6 +107,7 @@ void SetKeShi::showEvent(QShowEvent *event)
 
 void SetKeShi::LoadKsTable()
 {
+    loadedSystem_.mark();
     table_ = velmora::LoadKsTable();
     allKinds_->setChecked(table_.allKinds);
     list_->clearContents();
@@ -139,11 +139,8 @@ void SetKeShi::boxEdited(int i, const QString &text)
 void SetKeShi::save()
 {
     // Tables of a timetable system that is no longer open must not land in the one that is.
-    if (generation_ != Sys().generation) {
-        prompter().showMessage(QStringLiteral("课表已经更换，这里的修改没有保存。"));
-        reject();
+    if (loadedSystem_.refuse(this))
         return;
-    }
     table_.allKinds = allKinds_->isChecked();
     if (const std::optional<KsBadCell> bad = SaveKsTable(table_)) {
         prompter().showMessage(QStringLiteral("周课时%1的“%2”必须填写整数！")
@@ -160,6 +157,9 @@ void SetKeShi::save()
 
 void SetKeShi::compute()
 {
+    // The tables are computed into the system open now only from a dialog that shows its tables.
+    if (loadedSystem_.refuse(this))
+        return;
     SetDefaultKsTable();
     LoadKsTable();
 }

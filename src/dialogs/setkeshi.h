@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/kstable.h"
+#include "dialogs/loadedsystem.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,7 +17,8 @@ namespace velmora {
 // The limit-table dialog (caption "课时和连堂设置"): for a subject with n lessons a week, the most
 // lessons a day, a morning and an afternoon, the double periods and the days between its lessons.
 // The list is the working copy; 确定 writes it into the tables, 计算 refills the tables from the
-// school preset at once.
+// school preset at once. Once another timetable has replaced the one the list was loaded from, 确定
+// and 计算 say so and close the dialog without writing.
 class SetKeShi : public QDialog {
     Q_OBJECT
 public:
@@ -47,7 +49,7 @@ private:
     KsTable table_;
     int shownRow_ = 1;
     bool placed_ = false;
-    quint32 generation_ = 0;
+    LoadedSystem loadedSystem_;
     QLabel *label2_ = nullptr;
     QList<QLineEdit *> boxes_;
     QTableWidget *list_ = nullptr;

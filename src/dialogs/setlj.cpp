@@ -64,11 +64,12 @@ void SetLj::load()
     short_->setText(g.shortName);
 }
 
-void SetLj::save()
+bool SetLj::save()
 {
     const int saved = SaveLj(shownIndex(), loadedName_, name_->text(), short_->text());
     if (saved >= 0)
         setLoaded(saved, Sys().LjList[saved].name);
+    return true;
 }
 
 void SetLj::newClicked()

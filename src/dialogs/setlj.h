@@ -19,7 +19,7 @@ public:
     int lj = 0;
 
     void load() override;
-    void save() override;
+    bool save() override;
     int &index() override { return lj; }
 
     QLineEdit *nameBox() const { return name_; }

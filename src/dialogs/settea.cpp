@@ -1,18 +1,18 @@
 #include "dialogs/settea.h"
 
 #include "dialogs/formlayout.h"
-#include "dialogs/newteacher.h"
-#include "dialogs/setkm.h"
-#include "grid/twips.h"
+#include "dialogs/selectgroup.h"
 #include "model/entities.h"
 #include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
-#include "pickers/selectgroup.h"
+#include "pickers/newteacher.h"
 #include "pickers/selectkm4.h"
 #include "pickers/selecttstea.h"
+#include "pickers/setkm.h"
 #include "pickers/teacherpicture.h"
 #include "platform/services.h"
+#include "platform/widgets/twips.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -194,7 +194,7 @@ void SetTea::showPicture(int index)
 
 void SetTea::optionClicked() { showPicture(female_->isChecked() ? 2 : male_->isChecked() ? 1 : 0); }
 
-void SetTea::save()
+bool SetTea::save()
 {
     TeaEdits edits;
     edits.name = name_->text();
@@ -206,6 +206,7 @@ void SetTea::save()
     const int saved = SaveTea(shownIndex(), loadedName_, edits);
     if (saved >= 0)
         setLoaded(saved, Sys().TeaList[saved].name);
+    return true;
 }
 
 void SetTea::Command1_Click()
@@ -297,6 +298,9 @@ void SetTea::Menu_R_Del_Click()
 
 void SetTea::Menu_R_Edit_Click()
 {
+    // The row names a class subject of the timetable it was loaded from.
+    if (refusedAfterReplace())
+        return;
     const int r = list_->currentRow();
     if (r < 0 || r >= rows_.size())
         return;

@@ -26,7 +26,7 @@ public:
     int tea = 0;
 
     void load() override;
-    void save() override;
+    bool save() override;
     int &index() override { return tea; }
 
     QTableWidget *ListView1() const { return list_; }

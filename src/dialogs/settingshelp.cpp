@@ -78,4 +78,18 @@ QString SetKeShiHelpText()
         .join(kParagraphBreak);
 }
 
+QString SetBanHelpText()
+{
+    const QStringList lines = {
+        QStringLiteral("在这里你可以设置一个班的所有属性："),
+        QStringLiteral("  1.双击科目的名字,可以修改科目的属性.单击\"增加\"可以新增一个科目.单击\"删除\"可以删除你当前选中的科目."
+                       "单击\"上移\",\"下移\"可以改变Qorvin时的优先顺序,\"检查\"可以检查你安排的课时总数与你的课时数是否相合."),
+        QStringLiteral("  2.自定义预设课表  如果这个班的作息时间与系统默认不相同,请选中它,然后到班的预设视图中去修改."),
+        QStringLiteral("  3.当设置好了一个班以后,你可以使用\"复制设置\"和\"粘贴设置\"使其它的班的设置与这个班一样"),
+        QString(),
+        QStringLiteral("  本系统可以设置每一个班的课都不相同,每一个班的作息也可以不相同."),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 } // namespace velmora

@@ -10,5 +10,7 @@ namespace velmora {
 QString SystemSetHelpText(int tab);
 // The text of the limit-table dialog.
 QString SetKeShiHelpText();
+// The text of the class properties dialog.
+QString SetBanHelpText();
 
 } // namespace velmora

@@ -1,15 +1,16 @@
 #include "dialogs/systemset.h"
 
 #include "dialogs/kexzform.h"
+#include "dialogs/loadedsystem.h"
 #include "dialogs/presetgrid.h"
 #include "dialogs/reportlist.h"
 #include "dialogs/setkejs.h"
 #include "dialogs/setkeshi.h"
 #include "dialogs/settingshelp.h"
-#include "dialogs/dialogframe.h"
-#include "grid/twips.h"
+#include "grid/helpform.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
+#include "platform/widgets/dialogframe.h"
+#include "platform/widgets/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,8 +56,6 @@ QIcon rowIcon()
     p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
     return QIcon(pixmap);
 }
-
-const QString kReplaced = QStringLiteral("课表已经更换，这里的修改没有保存。");
 
 // Wider than tall enough for the program's font: the pages and the buttons under them get 300 twips
 // more height than the form's design gave them.
@@ -298,7 +297,7 @@ SaveResult SystemSet::commit()
 
 void SystemSet::systemReplaced()
 {
-    prompter().showMessage(kReplaced);
+    prompter().showMessage(kSystemReplaced);
     reject();
 }
 

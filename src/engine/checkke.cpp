@@ -7,6 +7,10 @@
 
 #include <QStringView>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -321,7 +325,11 @@ int record(Verdict &&v)
 
 // The placement check. newLessons is the number of lessons a placement from outside adds to the
 // subject's count: 1 for one cell, W when the same slot of every week receives the lesson.
-Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int newLessons)
+// alongside holds the cells of the same day that receive the subject together with njs and are
+// not written yet (the earlier periods of a block): the teacher's day limits count them as the
+// teacher's lessons.
+Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int newLessons,
+              std::span<const int> alongside = {})
 {
     // Every read goes through the const view, so that no list is ever detached by the check.
     const TimetableSystem &s = Sys();
@@ -496,8 +504,12 @@ Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int
         const TeaDayLimitsRec &lim = s.TeaDayLimits;
         if (lim.TeaMaxAll > 0 || lim.TeaMaxZk > 0 || lim.TeaMaxZkAm > 0 || lim.TeaMaxZkPm > 0) {
             int T = 0, Z = 0, TAM = 0, TPM = 0;
+            const auto teaching = [&](int j) {
+                return teacherSlot(teacher, j) >= 0
+                    || std::find(alongside.begin(), alongside.end(), j) != alongside.end();
+            };
             for (int j = njs % step; j <= maxNjs; j += step) {
-                if (j == OtherNjs || teacherSlot(teacher, j) < 0)
+                if (j == OtherNjs || !teaching(j))
                     continue;
                 ++T;
                 if (slot.kind(j) == 0) {
@@ -525,9 +537,31 @@ Verdict judge(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int
     return fixedVerdict(0, kOkLesson);
 }
 
-int checkKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int newLessons)
+int checkKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, int newLessons,
+            std::span<const int> alongside = {})
 {
-    return record(judge(ban, njs, km, OtherNjs, Flag18, Level, newLessons));
+    return record(judge(ban, njs, km, OtherNjs, Flag18, Level, newLessons, alongside));
+}
+
+// CheckKeAllZou; alongside holds week-0 cells, and each week's check is given that week's cells.
+int checkKeAllZou(int ban, int njs, int km, int OtherNjs, int Flag18, int Level, std::span<const int> alongside)
+{
+    const int W = Sys().ZouCount > 0 ? int(Sys().ZouCount) : 1;
+    std::vector<int> week(alongside.begin(), alongside.end());
+    int first = 0;
+    bool same = true;
+    for (int w = 0; w < W; ++w) {
+        // A lesson from outside stays from outside in every week, whatever negative value marks it.
+        const int other = OtherNjs < 0 ? OtherNjs : OtherNjs + w;
+        for (size_t i = 0; i < week.size(); ++i)
+            week[i] = alongside[i] + w;
+        const int code = checkKe(ban, njs + w, km, other, Flag18, Level, W, week);
+        if (w == 0)
+            first = code;
+        else if (code != first)
+            same = false;
+    }
+    return same ? first : 200;
 }
 
 } // namespace
@@ -603,19 +637,12 @@ int CheckKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level)
 
 int CheckKeAllZou(int ban, int njs, int km, int OtherNjs, int Flag18, int Level)
 {
-    const int W = Sys().ZouCount > 0 ? int(Sys().ZouCount) : 1;
-    int first = 0;
-    bool same = true;
-    for (int w = 0; w < W; ++w) {
-        // A lesson from outside stays from outside in every week, whatever negative value marks it.
-        const int other = OtherNjs < 0 ? OtherNjs : OtherNjs + w;
-        const int code = checkKe(ban, njs + w, km, other, Flag18, Level, W);
-        if (w == 0)
-            first = code;
-        else if (code != first)
-            same = false;
-    }
-    return same ? first : 200;
+    return checkKeAllZou(ban, njs, km, OtherNjs, Flag18, Level, {});
+}
+
+int CheckKeAllZouAlongside(int ban, int njs, int km, std::span<const int> alongside)
+{
+    return checkKeAllZou(ban, njs, km, kNoOtherNjs, -1, -1, alongside);
 }
 
 int CheckSwap(int ban, int A, int B, int Flag18, int Level)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // The rule check: may a lesson go into a cell, may two cells of a class exchange their lessons?
 // Every result is a CheckCode: 0 allowed, otherwise the number of the refusing rule. The words of
 // the last placement check are left in Sys().CheckMsg. Nothing in the model is changed.
@@ -16,6 +18,12 @@ int CheckKe(int ban, int njs, int km, int OtherNjs, int Flag18, int Level);
 // CheckKe for the same slot in every week; njs (and OtherNjs) are week-0 cells. The common code,
 // or 200 when the weeks disagree.
 int CheckKeAllZou(int ban, int njs, int km, int OtherNjs, int Flag18, int Level);
+// The plain CheckKeAllZou of a lesson from outside for slot group njs of a block of consecutive
+// periods that receives row km as a whole (the halves of a double period): alongside holds the
+// week-0 slots of the block's other periods on that weekday, judged but not written yet. The
+// teacher's day limits count the lessons of those periods too, so that a block never takes the
+// teacher past a limit; every other rule judges njs as CheckKeAllZou does.
+int CheckKeAllZouAlongside(int ban, int njs, int km, std::span<const int> alongside);
 // May cells A and B (same week) of class ban exchange their lessons?
 int CheckSwap(int ban, int A, int B, int Flag18, int Level);
 // CheckSwap for every week; A and B are week-0 cells.

@@ -67,26 +67,29 @@ std::vector<Candidate> collectCandidates(const TeacherRows &rows, int level)
 }
 
 // Looks for n consecutive usable "正课" periods with equal double-period tags on one day, from
-// period `from` on; returns the first period of the block, or -1.
+// period `from` on; returns the first period of the block, or -1. The block is written as a whole
+// once found, so each period is judged with the block's earlier periods counted among the
+// teacher's lessons of the day: a block never takes the teacher past a day limit.
 int findBlock(int ban, int row, int day, int from, int n)
 {
     const TimetableSystem &s = Sys();
     const int W = s.ZouCount;
     const int P = s.KeJsCount;
-    int length = 0;
+    std::vector<int> block; // the slot groups of the block so far
     int start = -1;
     for (int js = from; js < P; ++js) {
         const int slot = W * (day + 7 * js);
         const bool usable = SlotKind(slot) == 0
-            && (length == 0 || s.KeJsList[js].lt == s.KeJsList[js - 1].lt)
-            && SlotGroupEmpty(ban, slot) && FitsSlotGroup(ban, slot, row);
+            && (block.empty() || s.KeJsList[js].lt == s.KeJsList[js - 1].lt)
+            && SlotGroupEmpty(ban, slot) && FitsSlotGroupInBlock(ban, slot, row, block);
         if (!usable) {
-            length = 0;
+            block.clear();
             continue;
         }
-        if (length == 0)
+        if (block.empty())
             start = js;
-        if (++length >= n)
+        block.push_back(slot);
+        if (static_cast<int>(block.size()) >= n)
             return start;
     }
     return -1;

@@ -32,6 +32,11 @@ bool FitsSlotGroup(int ban, int s, int km)
     return CheckKeAllZou(ban, s, km, kFromOutside, -1, -1) == 0;
 }
 
+bool FitsSlotGroupInBlock(int ban, int s, int km, std::span<const int> earlier)
+{
+    return CheckKeAllZouAlongside(ban, s, km, earlier) == 0;
+}
+
 bool FitsCell(int ban, int njs, int km)
 {
     return CheckKe(ban, njs, km, kFromOutside, -1, -1) == 0;

@@ -5,6 +5,8 @@
 #include "model/roomuse.h"
 #include "model/slots.h"
 
+#include <span>
+
 // Small helpers shared by the scheduling runs. A slot group is the W slots of one period of one
 // weekday, one per week of the cycle, named by its week-0 slot s (a multiple of W).
 
@@ -27,6 +29,9 @@ bool SlotGroupEmpty(int ban, int s);
 // The plain check of a lesson from outside the timetable: may class subject km go into every
 // week of slot group s (FitsSlotGroup), or into the one cell njs (FitsCell)?
 bool FitsSlotGroup(int ban, int s, int km);
+// FitsSlotGroup for a slot group of a block that receives the subject as a whole, the block's
+// earlier slot groups (week-0 slots) not written yet: the teacher's day limits count them too.
+bool FitsSlotGroupInBlock(int ban, int s, int km, std::span<const int> earlier);
 bool FitsCell(int ban, int njs, int km);
 
 // The lesson kind of a slot (0 for a slot beyond the kinds list).

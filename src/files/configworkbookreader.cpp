@@ -223,43 +223,56 @@ private:
         }
     }
 
-    // At most what the system will hold: every distinct name adds a record, and a blank record
-    // may remain in every list.
+    // What the system will hold: the reset leaves one blank record in every list, which the first
+    // name added fills; every other distinct name adds a record. Only a teacher may be named "",
+    // which takes the blank record, or adds one when names have filled it.
     static SystemCounts countsOf(const Content &c)
     {
-        auto withSuffix = [](QString name, const QString &suffix) {
-            name = name.trimmed();
-            return name.endsWith(suffix) ? name : name + suffix;
-        };
-        QSet<QString> teachers, rooms, grades, subjects;
-        QHash<QString, QSet<QString>> classes; // the subjects of each class
+        qint64 teachers = 1;
+        bool blankTeacher = true;
+        QSet<QString> teacherNames, rooms, grades, subjects;
+        QHash<QString, QSet<QString>> classes; // the subjects of each class, by its full name
         for (const Task &t : c.tasks) {
-            teachers.insert(t.teacher);
-            rooms.insert(t.room);
+            if (t.teacher.isEmpty()) {
+                if (!blankTeacher)
+                    ++teachers;
+                blankTeacher = true;
+            } else if (!teacherNames.contains(t.teacher)) {
+                teacherNames.insert(t.teacher);
+                if (blankTeacher)
+                    blankTeacher = false;
+                else
+                    ++teachers;
+            }
+            if (!t.room.isEmpty())
+                rooms.insert(t.room);
             if (t.grade.isEmpty())
                 continue;
-            const QString grade = withSuffix(t.grade, QStringLiteral("级"));
-            grades.insert(grade);
-            QSet<QString> *classSubjects = nullptr;
-            if (!t.className.trimmed().isEmpty())
-                classSubjects = &classes[grade + withSuffix(t.className, QStringLiteral("班"))];
+            const QString grade = LjNameOf(t.grade), ban = BanNameOf(t.className);
+            if (!grade.isEmpty())
+                grades.insert(grade);
+            QSet<QString> *classSubjects = grade.isEmpty() || ban.isEmpty() ? nullptr : &classes[grade + ban];
             if (t.subject.isEmpty())
                 continue;
             subjects.insert(t.subject);
             if (classSubjects)
                 classSubjects->insert(t.subject);
         }
+        auto records = [](qsizetype names) { return std::max<qint64>(names, 1); };
         SystemCounts n;
-        n.teachers = teachers.size() + 1;
-        n.rooms = rooms.size() + 1;
-        n.grades = grades.size() + 1;
-        n.groups = subjects.size() + 1;
-        n.classes = classes.size() + 1;
+        n.teachers = teachers;
+        n.rooms = records(rooms.size());
+        n.grades = records(grades.size());
+        n.groups = records(subjects.size());
+        n.classes = records(classes.size());
         for (const QSet<QString> &rows : std::as_const(classes)) {
-            n.mostSubjectRows = std::max<qint64>(n.mostSubjectRows, rows.size() + 1);
-            n.subjectRows += rows.size() + 1;
+            n.mostSubjectRows = std::max(n.mostSubjectRows, records(rows.size()));
+            n.subjectRows += records(rows.size());
         }
-        n.subjectRows += 1;
+        if (classes.isEmpty()) {
+            n.mostSubjectRows = 1;
+            n.subjectRows = 1;
+        }
         n.periods = c.periods();
         n.lessonKinds = c.kinds.size();
         n.slotCount = qint64(c.periods()) * 7 * c.weeks;
@@ -357,6 +370,42 @@ private:
     TreeHost *saved_;
 };
 
+// The index of every teacher by name, the first of equal names, kept up to date as the build adds
+// teachers. "" names the blank record that the next new name fills: once filled, the next blank
+// record after it takes its place.
+class TeacherIndex {
+public:
+    explicit TeacherIndex(const QList<Teacher> &list) : list_(list)
+    {
+        for (int i = int(list.size()) - 1; i >= 0; --i)
+            first_.insert(list[i].name, i);
+    }
+
+    // AddTea without the search of the whole list.
+    int add(const QString &name)
+    {
+        if (const auto found = first_.constFind(name); found != first_.constEnd())
+            return *found;
+        const int index = AddNewTea(name, QString());
+        if (index < 0)
+            return index;
+        if (first_.value(QString(), -1) == index) {
+            first_.remove(QString());
+            for (int i = index + 1; i < list_.size(); ++i)
+                if (list_[i].name.isEmpty()) {
+                    first_.insert(QString(), i);
+                    break;
+                }
+        }
+        first_.insert(name, index);
+        return index;
+    }
+
+private:
+    const QList<Teacher> &list_;
+    QHash<QString, int> first_;
+};
+
 // The settings, the period plan and the task rows, on top of an emptied system.
 void build(const Content &c)
 {
@@ -401,25 +450,51 @@ void build(const Content &c)
         s.XqCount = qint16(xqCount);
     }
 
+    // Each row finds or adds what it names, as AddTea, AddClassRom, AddLj, AddBan, AddGp, AddBanKm and
+    // SetBanKmTea do. Those search their whole list for the name, which over many thousand rows takes
+    // minutes; the build keeps an index of what it added instead and adds only what it has not.
+    TeacherIndex teachers(s.TeaList);
+    QSet<QString> rooms, subjects;
+    QHash<QString, int> grades, classes;             // by the name they received
+    QHash<std::pair<int, QString>, int> subjectRows; // by class and subject
+    auto indexOf = [](auto &index, const auto &key, auto add) {
+        const auto found = index.constFind(key);
+        return found != index.constEnd() ? *found : *index.insert(key, add());
+    };
     for (const Task &t : c.tasks) {
-        AddTea(t.teacher, QString());
-        if (!t.room.isEmpty())
-            AddClassRom(t.room, QString());
+        teachers.add(t.teacher);
+        if (!t.room.isEmpty() && !rooms.contains(t.room)) {
+            AddNewClassRom(t.room, QString());
+            rooms.insert(t.room);
+        }
         if (t.grade.isEmpty())
             continue;
         // The class goes under the name the grade received ("级" appended when missing).
-        const int grade = AddLj(t.grade);
-        const int ban = grade >= 0 ? AddBan(s.LjList[grade].name, t.className) : -1;
+        const QString gradeName = LjNameOf(t.grade);
+        const int grade =
+            gradeName.isEmpty() ? -1 : indexOf(grades, gradeName, [&] { return AddNewLj(gradeName); });
+        const QString banName = BanNameOf(t.className);
+        const int ban = grade < 0 || banName.isEmpty()
+            ? -1
+            : indexOf(classes, s.LjList[grade].name + banName, [&] { return AddNewBan(grade, banName); });
         if (t.subject.isEmpty())
             continue;
-        AddGp(t.subject, QString(), 0, true);
+        if (!subjects.contains(t.subject)) {
+            AddNewGp(t.subject, QString(), 0, true);
+            subjects.insert(t.subject);
+        }
         if (ban < 0)
             continue;
-        const int row = AddBanKm(ban, t.subject, t.room);
+        const int row =
+            indexOf(subjectRows, std::pair(ban, t.subject), [&] { return AddNewBanKm(ban, t.subject, t.room); });
         if (row < 0)
             continue;
-        SetBanKmTea(ban, t.teacher, t.subject);
-        QList<KindHours> &kinds = s.BanList[ban].km[row].kinds;
+        ClassSubject &subjectRow = s.BanList[ban].km[row];
+        // SetBanKmTea: the first teacher named for a row stays. A new system holds no lessons yet
+        // to hand over to the teacher.
+        if (subjectRow.tea.isEmpty())
+            subjectRow.tea = t.teacher;
+        QList<KindHours> &kinds = subjectRow.kinds;
         for (int k = 0; k < kinds.size() && k < t.hours.size(); ++k)
             kinds[k].hours = t.hours[k];
     }

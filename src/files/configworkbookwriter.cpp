@@ -6,6 +6,7 @@
 #include "platform/sheet/workbookwriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace velmora {
@@ -106,11 +107,13 @@ Workbook KbSetBook()
 bool OutKbSet(const QString &FileName)
 {
     const Workbook book = KbSetBook();
-    const QString file = QDir::toNativeSeparators(FileName);
+    const QString file = QDir::toNativeSeparators(QFileInfo(FileName).absoluteFilePath());
     QString why;
     // A workbook too large to be read back would be of no use.
     if (CellsWithValues(book) > MaxWorkbookCells)
         why = TooManyCells(MaxWorkbookCells);
+    else if (const qint64 chars = TextCharsOfCells(book); chars > MaxWorkbookTextChars)
+        why = TooMuchText(chars, MaxWorkbookTextChars);
     if (!why.isEmpty() || !WriteWorkbook(book, FileName, &why)) {
         prompter().showMessage(QStringLiteral("导出设置失败，无法写入文件 %1。\n%2").arg(file, why));
         return false;

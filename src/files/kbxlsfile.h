@@ -79,8 +79,8 @@ QString KbXlsUnholdable();
 bool SaveKbXls(const QString &FileName, QString *why = nullptr);
 
 // Reads the 2.X timetable workbook FileName into the model. A missing file, a file that cannot be
-// read as a workbook (a folder, a FIFO, too large, damaged: the reader's reason stands on the
-// message's second line), a workbook without the marker or of another version, one whose time grid
+// read as a workbook (a folder, a FIFO, too large, too much text, damaged: the reader's reason
+// stands on the message's second line), a workbook without the marker or of another version, one whose time grid
 // is out of range or whose system is larger than the model holds (SystemTooLarge, also on a second
 // line) is refused with a message before the model is touched. After an open the move log is empty, the tree is rebuilt,
 // CurFile is FileName and the recent-file list marks it.

@@ -250,10 +250,10 @@ void readLessonTask(const SheetCells &sheet, int row, Class &c)
 
     const qsizetype kindCount = Sys().KeXZNames.size();
     cs.kinds.resize(kindCount);
+    // Kinds past the list's last part keep their values, as an empty part would.
     auto perKind = [&](int column, qint16 KindHours::*field) {
-        QStringList parts = listOf(sheet.text(row, column), kindCount);
-        parts.resize(kindCount);
-        for (qsizetype k = 0; k < kindCount; ++k)
+        const QStringList parts = listOf(sheet.text(row, column), kindCount);
+        for (qsizetype k = 0; k < parts.size(); ++k)
             if (const std::optional<qint16> v = ToInt16(parts[k]))
                 cs.kinds[k].*field = *v;
     };
@@ -474,11 +474,13 @@ OpenResult OpenKbXls(const QString &FileName)
     if (const QString tooLarge = SystemTooLarge(countsOf(book, settings)); !tooLarge.isEmpty())
         return finish({kNotOurs + u'\n' + tooLarge});
 
+    SystemRollback rollback;
     readSettingRows(settings);
     readSettingTables(settings);
     readTeacherSheet(SheetCells(book.sheet(kTeacherSheet)));
     readTimetableSheets(book);
     bringIntoLine();
+    rollback.keep();
 
     WriteTreeview1();
     // Entries of the move log and the class copied in the class dialog name classes (and slots) of

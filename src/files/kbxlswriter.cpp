@@ -319,11 +319,19 @@ bool SaveKbXls(const QString &FileName, QString *why)
         return false;
     }
     const Workbook book = KbXlsWorkbook();
-    // A workbook with more cells than a reader takes could not be opened again.
+    // A workbook with more cells or text than a reader takes could not be opened again.
     if (const qint64 cells = CellsWithValues(book); cells > MaxWorkbookCells) {
         prompter().showMessage(QStringLiteral("课表有 %1 个单元格，多于 %2 个，不能存为2.X版课表文件。")
                                    .arg(cells)
                                    .arg(MaxWorkbookCells));
+        progress().end();
+        return false;
+    }
+    if (const qint64 chars = TextCharsOfCells(book); chars > MaxWorkbookTextChars) {
+        prompter().showMessage(QStringLiteral("课表的文字共 %1 个字符（一段文字在几个单元格中就算几次），多于 %2 个，"
+                                              "不能存为2.X版课表文件。")
+                                   .arg(chars)
+                                   .arg(MaxWorkbookTextChars));
         progress().end();
         return false;
     }

@@ -3,24 +3,19 @@
 #include "files/kbxlsfile.h"
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
-#include "model/timetablesystem.h"
+#include "platform/services.h"
 
 namespace velmora {
 
 OpenResult OpenSystem(const QString &FileName)
 {
-    // A file read, or a read that stopped half-way with an exception, leaves another system.
-    struct NewGeneration {
-        bool replaced = true;
-        ~NewGeneration()
-        {
-            if (replaced)
-                ++Sys().generation;
-        }
-    } generation;
-    const OpenResult result = IsXmlFileName(FileName) ? OpenXML(FileName) : OpenKbXls(FileName);
-    generation.replaced = result == OpenResult::Opened;
-    return result;
+    try {
+        return IsXmlFileName(FileName) ? OpenXML(FileName) : OpenKbXls(FileName);
+    } catch (...) {
+        // The progress window closes as on every other way out.
+        progress().end();
+        throw;
+    }
 }
 
 } // namespace velmora

@@ -7,71 +7,71 @@ namespace velmora {
 
 namespace {
 
-// The number a text holds, unrounded: [blanks][sign]digits[.digits][blanks] or [sign].digits.
-// Exponents, thousands separators, "inf" and "nan" are not numbers here.
-std::optional<double> decimalValue(QStringView text)
+// A decimal number read exactly in one pass over its characters, however many there are:
+// [blanks][sign]digits[.digits][blanks] or [sign].digits. Exponents, thousands separators, "inf"
+// and "nan" are not numbers here. What the conversions need of it: its sign, whether it is 0, and
+// its magnitude rounded to a whole number (a half to the even neighbour), unless that has more
+// digits than any whole number the files hold.
+struct Decimal {
+    bool negative = false;
+    bool nonZero = false;  // some digit is not 0
+    bool tooLarge = false; // more than 18 digits before the point, leading zeros not counted
+    qint64 rounded = 0;    // the rounded magnitude, when not tooLarge
+};
+
+std::optional<Decimal> decimalOf(QStringView text)
 {
     const QStringView t = text.trimmed();
+    const qsizetype n = t.size();
+    auto digitAt = [&](qsizetype i) { return i < n && t[i] >= u'0' && t[i] <= u'9' ? t[i].unicode() - u'0' : -1; };
+    Decimal d;
     qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    qsizetype digits = 0;
-    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-        ++i;
-        ++digits;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        d.negative = t[i++] == u'-';
+    qsizetype digits = 0, significant = 0;
+    for (int digit; (digit = digitAt(i)) >= 0; ++i, ++digits) {
+        if (digit == 0 && significant == 0)
+            continue;
+        d.nonZero = true;
+        if (++significant > 18)
+            d.tooLarge = true;
+        else
+            d.rounded = d.rounded * 10 + digit;
     }
-    if (i < t.size() && t[i] == u'.') {
+    // The fraction rounds by its first digit; a first digit 5 rounds up when a digit other than 0
+    // follows it, and to the even neighbour when none does.
+    int firstFractionDigit = 0;
+    bool moreAfterFirst = false;
+    if (i < n && t[i] == u'.') {
         ++i;
-        while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
-            ++i;
-            ++digits;
+        for (int digit, k = 0; (digit = digitAt(i)) >= 0; ++i, ++digits, ++k) {
+            if (digit == 0)
+                continue;
+            d.nonZero = true;
+            if (k == 0)
+                firstFractionDigit = digit;
+            else
+                moreAfterFirst = true;
         }
     }
-    if (digits == 0 || i != t.size())
+    if (digits == 0 || i != n)
         return std::nullopt;
-    bool ok = false;
-    const double value = t.toString().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-// A whole number of at most 18 digits with an optional sign, blanks allowed around it: the form of
-// almost every number in a file, read without building a text for the double conversion.
-std::optional<qint64> wholeValue(QStringView text)
-{
-    const QStringView t = text.trimmed();
-    qsizetype i = 0;
-    const bool negative = i < t.size() && t[i] == u'-';
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    if (i == t.size() || t.size() - i > 18)
-        return std::nullopt;
-    qint64 value = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < u'0' || t[i] > u'9')
-            return std::nullopt;
-        value = value * 10 + (t[i].unicode() - u'0');
-    }
-    return negative ? -value : value;
+    const bool up = firstFractionDigit > 5 || (firstFractionDigit == 5 && (moreAfterFirst || d.rounded % 2 == 1));
+    if (up && !d.tooLarge)
+        ++d.rounded;
+    return d;
 }
 
 template <typename Int>
 std::optional<Int> toInteger(QStringView text)
 {
-    if (const std::optional<qint64> whole = wholeValue(text)) {
-        if (*whole < std::numeric_limits<Int>::min() || *whole > std::numeric_limits<Int>::max())
-            return std::nullopt;
-        return static_cast<Int>(*whole);
-    }
-    const std::optional<double> value = decimalValue(text);
-    if (!value)
+    const std::optional<Decimal> d = decimalOf(text);
+    if (!d || d->tooLarge)
         return std::nullopt;
-    // The default rounding mode takes halves to the even neighbour.
-    const double rounded = std::nearbyint(*value);
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
+    const qint64 value = d->negative ? -d->rounded : d->rounded;
+    if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
         return std::nullopt;
-    return static_cast<Int>(rounded);
+    return static_cast<Int>(value);
 }
 
 template <typename Int>
@@ -110,10 +110,10 @@ std::optional<bool> ToBool(QStringView text)
         return true;
     if (t.compare(u"false", Qt::CaseInsensitive) == 0)
         return false;
-    const std::optional<double> value = decimalValue(t);
-    if (!value)
+    const std::optional<Decimal> d = decimalOf(t);
+    if (!d)
         return std::nullopt;
-    return *value != 0.0;
+    return d->nonZero;
 }
 
 QList<QStringView> FieldViews(QStringView text, QChar separator, qsizetype maxFields)

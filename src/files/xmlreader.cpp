@@ -540,6 +540,59 @@ SystemCounts countsOf(pugi::xml_node root, const GridShape &grid)
     return c;
 }
 
+// Whether the text holds a character reference that the parser turns into U+0000: "&#0;", "&#x00;"
+// or one whose digits run past 32 bits and wrap round to 0, as the parser reads them. That
+// character ends the text of its element for every reader of the document, so such a file is
+// refused as one that holds a NUL itself. Comments, CDATA sections, processing instructions and
+// declarations keep "&" as it stands and are passed over.
+bool hasNulReference(const QByteArray &bytes)
+{
+    if (!bytes.contains("&#"))
+        return false;
+    const QByteArrayView text(bytes);
+    const qsizetype n = text.size();
+    auto skipPast = [&](qsizetype from, QByteArrayView end) {
+        const qsizetype at = text.indexOf(end, from);
+        return at < 0 ? n : at + end.size();
+    };
+    auto digit = [](char c, bool hex) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        const char lower = char(c | 0x20);
+        return hex && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const char c = text[i];
+        if (c == '<') {
+            const QByteArrayView rest = text.sliced(i);
+            if (rest.startsWith("<!--"))
+                i = skipPast(i + 4, "-->");
+            else if (rest.startsWith("<![CDATA["))
+                i = skipPast(i + 9, "]]>");
+            else if (rest.startsWith("<?"))
+                i = skipPast(i + 2, "?>");
+            else if (rest.startsWith("<!"))
+                i = skipPast(i + 2, ">");
+            else
+                ++i;
+            continue;
+        }
+        ++i;
+        if (c != '&' || i >= n || text[i] != '#')
+            continue;
+        const bool hex = ++i < n && text[i] == 'x';
+        if (hex)
+            ++i;
+        quint32 code = 0;
+        qsizetype digits = 0;
+        for (int d; i < n && (d = digit(text[i], hex)) >= 0; ++i, ++digits)
+            code = code * (hex ? 16 : 10) + quint32(d);
+        if (digits > 0 && i < n && text[i] == ';' && code == 0)
+            return true;
+    }
+    return false;
+}
+
 // A file that is not well-formed leaves the document empty; the document's text stays in bytes,
 // which must outlive it.
 void parse(pugi::xml_document &doc, QByteArray &bytes)
@@ -593,6 +646,8 @@ OpenResult OpenXML(const QString &FileName)
     if (const QString tooLarge = XmlFileTooLarge(cost); !tooLarge.isEmpty())
         return refuse(kNotOurs, tooLarge);
 
+    if (hasNulReference(bytes))
+        return refuse(kNotTimetable);
     pugi::xml_document doc;
     parse(doc, bytes);
     const pugi::xml_node root = doc.document_element();
@@ -611,10 +666,12 @@ OpenResult OpenXML(const QString &FileName)
     if (const QString tooLarge = SystemTooLarge(countsOf(root, grid)); !tooLarge.isEmpty())
         return refuse(kNotOurs, tooLarge);
 
+    SystemRollback rollback;
     Reader reader(root);
     reader.readSettings();
     reader.readRecordLists();
     EnsureGridShape();
+    rollback.keep();
     doc.reset();
 
     progress().setText(QStringLiteral("打开完毕！"));

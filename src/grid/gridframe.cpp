@@ -2,8 +2,8 @@
 
 #include "grid/gridlayout.h"
 #include "grid/songti.h"
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/vbcolor.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QList>
 #include <QRect>

@@ -4,7 +4,7 @@
 #include "grid/gridlayout.h"
 #include "grid/gridpainter.h"
 #include "grid/gridstate.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "grid/gridtexts.h"
 
 #include "model/lessoncounts.h"
-#include "grid/vbcolor.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/vbcolor.h"
 
 namespace velmora {
 

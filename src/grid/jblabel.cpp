@@ -1,7 +1,7 @@
 #include "grid/jblabel.h"
 
-#include "grid/twips.h"
 #include "grid/vbmouse.h"
+#include "platform/widgets/twips.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/propertybag.h"
-#include "grid/vbcolor.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "grid/gridlayout.h"
 #include "grid/gridsurface.h"
 #include "grid/jblabel.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "grid/kblable.h"
 
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
 #include "grid/vbmouse.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QApplication>
 #include <QMouseEvent>

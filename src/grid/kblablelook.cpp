@@ -1,6 +1,6 @@
 #include "grid/kblablelook.h"
 
-#include "grid/vbcolor.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QPainter>
 

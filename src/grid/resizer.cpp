@@ -1,7 +1,7 @@
 #include "grid/resizer.h"
 
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QChildEvent>
 #include <QListView>

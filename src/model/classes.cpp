@@ -36,20 +36,35 @@ void setCellOwner(Class &c, int ban)
 
 } // namespace
 
+QString BanNameOf(const QString &text)
+{
+    const QString ban = text.trimmed();
+    return ban.isEmpty() || ban.endsWith(kBanSuffix) ? ban : ban + kBanSuffix;
+}
+
 int AddBan(const QString &grade, const QString &name)
 {
     const QString lj = grade.trimmed();
-    QString ban = name.trimmed();
+    const QString ban = BanNameOf(name);
     const int g = FindLj(lj);
     if (g < 0 || lj.isEmpty() || ban.isEmpty() || HasListSeparator(lj) || HasListSeparator(ban))
         return -1;
-    if (!ban.endsWith(kBanSuffix))
-        ban += kBanSuffix;
     const int found = FindBan(lj + ban);
     if (found >= 0)
         return found;
+    return AddNewBan(g, ban);
+}
 
+int AddNewBan(int lj, const QString &name)
+{
     TimetableSystem &s = Sys();
+    if (lj < 0 || lj >= s.LjList.size())
+        return -1;
+    const QString grade = s.LjList[lj].name;
+    const QString ban = BanNameOf(name);
+    if (grade.isEmpty() || ban.isEmpty() || HasListSeparator(grade) || HasListSeparator(ban))
+        return -1;
+
     int index = -1;
     for (int i = 0; i < s.BanList.size() && index < 0; ++i)
         if (s.BanList[i].name.isEmpty())
@@ -63,15 +78,15 @@ int AddBan(const QString &grade, const QString &name)
     const int cells = MaxNjs() + 1;
     c.kb = QList<Cell>(cells);
     c.km = {BlankClassSubject()};
-    c.lj = lj;
-    c.ljShort = s.LjList[g].shortName;
+    c.lj = grade;
+    c.ljShort = s.LjList[lj].shortName;
     c.name = ban;
     c.shortName = QString(ban).remove(kBanSuffix);
     for (int njs = 0; njs < cells; ++njs) {
         c.kb[njs].ban = static_cast<qint16>(index);
         c.kb[njs].preset = s.DefaultPreset.value(njs);
     }
-    treeHost().addNode(QStringLiteral("Mlj") + lj, kClassKey + lj + ban, ban, kClassImage, kClassSelectedImage);
+    treeHost().addNode(QStringLiteral("Mlj") + grade, kClassKey + grade + ban, ban, kClassImage, kClassSelectedImage);
     return index;
 }
 

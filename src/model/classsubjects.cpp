@@ -15,7 +15,13 @@ int AddBanKm(int ban, const QString &km, const QString &room)
     const int found = FindBanKm(ban, km);
     if (found >= 0)
         return found;
+    return AddNewBanKm(ban, km, room);
+}
 
+int AddNewBanKm(int ban, const QString &km, const QString &room)
+{
+    if (km.isEmpty() || km == kAuto || HasListSeparator(km) || HasListSeparator(room))
+        return -1;
     QList<ClassSubject> &rows = Sys().BanList[ban].km;
     if (rows.isEmpty() || !rows.last().name.isEmpty())
         rows.append(ClassSubject());

@@ -47,6 +47,23 @@ int DelGp(const QString &name);
 // already has. When another entry shares the old name, only this entry takes the new one.
 int RenameGp(int gp, const QString &newName);
 
+// The names that AddLj and AddBan give a grade and a class typed as text: trimmed, with "级" or "班"
+// appended when it does not end in it; "" for a text of blanks.
+QString LjNameOf(const QString &text);
+QString BanNameOf(const QString &text);
+
+// The additions above for a name that no record has yet, without searching the list for it: for a
+// caller that keeps an index of the names it added (an import of a whole system from many thousand
+// rows), so that n additions take n steps, not n². They do all else that the additions do; given a
+// name that a record has already, they add a second record of it. AddNewBan adds a class to the
+// grade LjList[lj].
+int AddNewTea(const QString &name, const QString &code);
+int AddNewClassRom(const QString &name, const QString &code);
+int AddNewGp(const QString &name, const QString &code, int kind, bool isKm);
+int AddNewLj(const QString &name);
+int AddNewBan(int lj, const QString &name);
+int AddNewBanKm(int ban, const QString &km, const QString &room);
+
 // Rebuilds the main window's tree; first deletes every class whose grade no longer exists.
 void WriteTreeview1();
 

@@ -25,16 +25,28 @@ QString gradeShortName(const QString &name)
 
 } // namespace
 
+QString LjNameOf(const QString &text)
+{
+    const QString grade = text.trimmed();
+    return grade.isEmpty() ? grade : withGradeSuffix(grade);
+}
+
 int AddLj(const QString &name)
 {
-    QString grade = name.trimmed();
+    const QString grade = LjNameOf(name);
     if (grade.isEmpty() || HasListSeparator(grade))
         return -1;
-    grade = withGradeSuffix(grade);
-    int found = FindLj(grade);
+    const int found = FindLj(grade);
     if (found >= 0)
         return found;
+    return AddNewLj(grade);
+}
 
+int AddNewLj(const QString &name)
+{
+    const QString grade = LjNameOf(name);
+    if (grade.isEmpty() || HasListSeparator(grade))
+        return -1;
     QList<Grade> &grades = Sys().LjList;
     int index = FindLj(QString());
     if (index < 0) {

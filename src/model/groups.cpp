@@ -41,7 +41,13 @@ int AddGp(const QString &name, const QString &code, int kind, bool isKm)
     const int found = FindGp(name);
     if (found >= 0)
         return found;
+    return AddNewGp(name, code, kind, isKm);
+}
 
+int AddNewGp(const QString &name, const QString &code, int kind, bool isKm)
+{
+    if (HasListSeparator(name))
+        return -1;
     QList<SubjectGroup> &groups = Sys().GpList;
     if (groups.isEmpty() || !groups.last().name.isEmpty())
         groups.append(SubjectGroup());

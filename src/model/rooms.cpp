@@ -19,7 +19,13 @@ int AddClassRom(const QString &name, const QString &code)
     const int found = FindClassRom(name);
     if (found >= 0)
         return found;
+    return AddNewClassRom(name, code);
+}
 
+int AddNewClassRom(const QString &name, const QString &code)
+{
+    if (HasListSeparator(name))
+        return -1;
     QList<Room> &rooms = Sys().ClassRomList;
     if (rooms.isEmpty() || !rooms.last().name.isEmpty())
         rooms.append(Room());

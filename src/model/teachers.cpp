@@ -40,7 +40,13 @@ int AddTea(const QString &name, const QString &code)
     const int found = FindTea(name);
     if (found >= 0)
         return found;
+    return AddNewTea(name, code);
+}
 
+int AddNewTea(const QString &name, const QString &code)
+{
+    if (HasListSeparator(name))
+        return -1;
     QList<Teacher> &teachers = Sys().TeaList;
     int index;
     if (!teachers.isEmpty() && teachers.first().name.isEmpty()) {

@@ -34,6 +34,20 @@ QvRecClass &RecLog()
 
 void ResetProcessState() { instance() = TimetableSystem(); }
 
+SystemRollback::SystemRollback() : before_(Sys()) {}
+
+SystemRollback::~SystemRollback()
+{
+    if (!kept_)
+        static_cast<SystemData &>(Sys()) = std::move(before_);
+}
+
+void SystemRollback::keep()
+{
+    kept_ = true;
+    ++Sys().generation;
+}
+
 void ReSetSystem()
 {
     TimetableSystem &s = Sys();

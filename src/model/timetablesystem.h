@@ -35,13 +35,9 @@ struct TeaDayLimitsRec {
     qint16 TeaMinZkPm = 0;
 };
 
-// The whole timetable system: every list and setting. There is one, reached through Sys().
-struct TimetableSystem {
-    TimetableSystem();
-    ~TimetableSystem();
-    TimetableSystem(TimetableSystem &&) noexcept;
-    TimetableSystem &operator=(TimetableSystem &&) noexcept;
-
+// Every list and setting of the timetable system. A copy shares its lists and texts with the
+// original until one of them changes them.
+struct SystemData {
     QList<Class> BanList;
     QList<Teacher> TeaList;
     QList<Room> ClassRomList;
@@ -84,6 +80,15 @@ struct TimetableSystem {
     // settings of its own compares it before writing them back, so that settings taken from one
     // system never land in another.
     quint32 generation = 0;
+};
+
+// The whole timetable system: every list and setting, and the move log. There is one, reached
+// through Sys().
+struct TimetableSystem : SystemData {
+    TimetableSystem();
+    ~TimetableSystem();
+    TimetableSystem(TimetableSystem &&) noexcept;
+    TimetableSystem &operator=(TimetableSystem &&) noexcept;
 
     // The move log; created by the first reset (or the first RecLog() call) and kept after.
     std::unique_ptr<QvRecClass> recLog;
@@ -93,6 +98,25 @@ struct TimetableSystem {
 TimetableSystem &Sys();
 // The move log of the process, created on first use.
 QvRecClass &RecLog();
+
+// For a reader that fills the system in place, on top of what it holds: the lists and settings as
+// they stood when this object was made are put back when it ends, unless keep() was called. A read
+// that stops half-way (out of memory) thus leaves the system it found, never a mixture of two. The
+// lists are shared, not copied, until the reader changes them. The move log is not touched.
+class SystemRollback {
+public:
+    SystemRollback();
+    ~SystemRollback();
+    SystemRollback(const SystemRollback &) = delete;
+    SystemRollback &operator=(const SystemRollback &) = delete;
+
+    // The system read stays, as another system than the one before (generation).
+    void keep();
+
+private:
+    SystemData before_;
+    bool kept_ = false;
+};
 
 // Puts the process back to its first state (all settings zero, lists empty, a new move log).
 // For tests, which start every case from a known state.

@@ -1,9 +1,9 @@
 #include "pickers/cellpicker.h"
 
 #include "model/lessoncounts.h"
-#include "grid/twips.h"
-#include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
+#include "pickers/picturelist.h"
+#include "platform/widgets/twips.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "pickers/selectkm.h"
 
-#include "grid/twips.h"
-#include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
+#include "pickers/picturelist.h"
+#include "platform/widgets/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "pickers/selectkm3.h"
 
-#include "dialogs/setkm.h"
 #include "engine/checkke.h"
 #include "model/entities.h"
 #include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/setkm.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "pickers/selectkm4.h"
 
-#include "grid/twips.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "pickers/selecttea.h"
 
-#include "dialogs/newteacher.h"
-#include "grid/twips.h"
-#include "pickers/picturelist.h"
 #include "model/timetablesystem.h"
+#include "pickers/newteacher.h"
+#include "pickers/picturelist.h"
 #include "pickers/teacherpicture.h"
+#include "platform/widgets/twips.h"
 
 #include <QAction>
 #include <QKeyEvent>

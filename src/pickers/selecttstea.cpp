@@ -1,7 +1,7 @@
 #include "pickers/selecttstea.h"
 
-#include "grid/twips.h"
 #include "pickers/selecttea.h"
+#include "platform/widgets/twips.h"
 
 #include <QAction>
 #include <QLabel>

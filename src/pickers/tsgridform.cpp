@@ -1,9 +1,9 @@
 #include "pickers/tsgridform.h"
 
 #include "grid/songti.h"
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QCursor>
 #include <QLabel>

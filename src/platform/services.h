@@ -38,7 +38,7 @@ public:
     virtual void yield() = 0;
 };
 
-// The main window's tree of grades, classes, teachers, rooms and groups.
+// The main window's tree of grades, classes, teachers, rooms and groups, and the timetable beside it.
 class TreeHost {
 public:
     virtual ~TreeHost() = default;
@@ -55,6 +55,9 @@ public:
     virtual void rebuild() = 0;
     // Selects the node Act & InTxt, when there is one.
     virtual void TreeView1Select(const QString & /*InTxt*/, const QString & /*Act*/) {}
+    // A dialog has written into the model (a save, a rename, a new or deleted record): the
+    // timetable shown beside the tree is drawn again from the model.
+    virtual void followModel() {}
 };
 
 // Opens a file that the program wrote with the desktop's program for its kind (a printed timetable

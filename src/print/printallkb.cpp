@@ -1,6 +1,7 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "print/pagebreaks.h"
 #include "print/printkbclass.h"
 #include "print/printsheet.h"
 
@@ -64,9 +65,12 @@ void PrintKBClass::printAllKb()
             if (s.NjsKeXZ.value((a * 7 + d) * W) != 0)
                 otherKindColumns.insert(d * P + a + 5);
 
+    // Each grade's block, from its title row to its last row.
+    QList<TableRows> blocks;
     int r = 1;
     for (int g = 0; g < s.LjList.size(); ++g) {
         const QString &grade = s.LjList[g].name;
+        const int title = r;
         ws.setValue(r, 1, grade + QStringLiteral("的总课程表"));
         const int h = ++r;
         ws.setValue(h, 1, QStringLiteral("科目"));
@@ -113,9 +117,11 @@ void PrintKBClass::printAllKb()
                 ws.merge(CellRange(b, 1, r - 1, 1));
         }
         DrawGrid(ws.range(CellRange(h, 1, r - 1, lastColumn)));
+        blocks.append({title, r - 1});
     }
     for (int column : otherKindColumns)
         ws.range(CellRange(1, column, qMax(r - 1, 1), column)).setFontColor(kOtherKindColor);
+    BreakPagesBetweenTables(ws, blocks);
     finish();
 }
 

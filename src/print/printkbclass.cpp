@@ -2,6 +2,7 @@
 
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "print/pagebreaks.h"
 #include "print/printcells.h"
 #include "print/printpreview.h"
 #include "print/printsheet.h"
@@ -100,6 +101,7 @@ void PrintKBClass::printTargets(bool vertical)
     book_ = Workbook();
     Worksheet &ws = AddPrintSheet(book_);
     const int m = MorningEnd();
+    QList<TableRows> tables;
     int r = 2;
     for (const PrintTarget &target : PrintList) {
         QString progress, title;
@@ -124,8 +126,10 @@ void PrintKBClass::printTargets(bool vertical)
             e = LayoutGpTable(ws, KbTxt, t);
             break;
         }
+        tables.append({t, e});
         r = e + 2;
     }
+    BreakPagesBetweenTables(ws, tables);
     finish();
 }
 

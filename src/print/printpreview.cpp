@@ -75,7 +75,7 @@ QString ShowPrintPreview(const Workbook &book)
         prompter().showMessage(QStringLiteral("无法生成打印用的课表文件。\n") + why);
     else if (!opened)
         prompter().showMessage(QStringLiteral("课表已写入文件 %1，但无法用电子表格程序打开它。\n请另行打开该文件进行打印。")
-                                   .arg(QDir::toNativeSeparators(path)));
+                                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     return path;
 }
 

@@ -1,7 +1,7 @@
 #include "shell/kbmain.h"
 
-#include "dialogs/dialogframe.h"
 #include "dialogs/systemset.h"
+#include "platform/widgets/dialogframe.h"
 
 // The Data menu's commands (and the toolbar buttons that do the same).
 

@@ -7,11 +7,10 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "shell/frmabout.h"
+#include "shell/programfolder.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace velmora {
 
@@ -91,14 +90,18 @@ void KbMain::Menu_E_RestTgp_Click()
     prompter().showMessage(QStringLiteral("设置完毕！"));
 }
 
+// The desktop opens the document with the program it has for its kind; the window does not wait
+// for it. Where the desktop has none, the user is told where the document is, as after a print.
 void KbMain::Menu_H_HowtoUse_Click()
 {
-    const QString help = QDir(programFolder_).filePath(QStringLiteral("help.doc"));
-    if (!QFileInfo(help).isFile()) {
+    const QString help = HelpDocument(programFolder_);
+    if (help.isEmpty()) {
         prompter().showMessage(QStringLiteral("没有找到帮助文件，请与作者联系！"));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+    if (!documentOpener().openDocument(help))
+        prompter().showMessage(QStringLiteral("帮助文件是 %1，但无法打开它。\n请另行打开该文件。")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(help).absoluteFilePath())));
 }
 
 void KbMain::Menu_H_About_Click()

@@ -10,6 +10,7 @@
 #include "model/shape.h"
 #include "model/timetablesystem.h"
 #include "shell/filedialogs.h"
+#include "shell/printcommands.h"
 #include "shell/recentfiles.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ bool KbMain::openTimetable(const QString &path)
     if (result == OpenResult::Failed)
         prompter().showMessage(kFailed);
     if (result == OpenResult::Opened)
-        unsavedImport_ = false;
+        unsavedSystem_ = false;
     return result == OpenResult::Opened;
 }
 
@@ -73,18 +74,18 @@ bool KbMain::saveTo(const QString &path)
 {
     const bool saved = SaveSystemReported(path);
     if (saved)
-        unsavedImport_ = false;
+        unsavedSystem_ = false;
     return saved;
 }
 
 // --- The commands -------------------------------------------------------------------------------
 
-// Asked before a command replaces the timetable system, when a file is current or an imported
-// system has not been saved yet. False when the command must stop: the user cancelled, or the
+// Asked before a command replaces the timetable system, when a file is current or an imported or
+// new system has not been saved yet. False when the command must stop: the user cancelled, or the
 // save that Yes asked for did not happen.
 bool KbMain::askSaveFirst()
 {
-    if (Sys().CurFile.isEmpty() && !unsavedImport_)
+    if (Sys().CurFile.isEmpty() && !unsavedSystem_)
         return true;
     switch (prompter().askYesNoCancel(QStringLiteral("是否要保存你刚才的操作？"))) {
     case Answer::Cancel: return false;
@@ -115,11 +116,14 @@ void KbMain::Menu_F_New_Click()
 {
     if (running_ || !askSaveFirst())
         return;
-    if (newWizard_)
-        newWizard_(this);
-    // A finished wizard has saved its new system under a file of its own.
-    if (!Sys().CurFile.isEmpty())
-        unsavedImport_ = false;
+    if (newWizard_) {
+        switch (newWizard_(this)) {
+        case NewSystemOutcome::Stayed: break;
+        // A finished wizard has saved its new system under a file of its own.
+        case NewSystemOutcome::Saved: unsavedSystem_ = false; break;
+        case NewSystemOutcome::NotSaved: unsavedSystem_ = true; break;
+        }
+    }
     if (Sys().KsDay[40] == 0)
         SetDefaultKsTable();
 }
@@ -190,7 +194,7 @@ void KbMain::Menu_F_InDat_Click()
     if (result == OpenResult::Failed)
         prompter().showMessage(why.isEmpty() ? kFailed : kFailed + u'\n' + why);
     if (result == OpenResult::Opened)
-        unsavedImport_ = true;
+        unsavedSystem_ = true;
 }
 
 // Writes the configuration workbook where the user chooses (the name completed to .xlsx) and
@@ -206,7 +210,8 @@ void KbMain::Menu_F_OutDat_Click()
         path += QStringLiteral(".xlsx");
     if (QFileInfo::exists(path) && prompter().askYesNo(kOverwrite) != Answer::Yes)
         return;
-    OutKbSet(path);
+    if (OutKbSet(path))
+        showWrittenFile(ExportedStatus(path));
 }
 
 void KbMain::Menu_F_Exit_Click() { close(); }

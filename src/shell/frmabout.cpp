@@ -2,7 +2,7 @@
 
 #include "model/timetablesystem.h"
 #include "platform/services.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QDesktopServices>

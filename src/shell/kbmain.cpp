@@ -2,12 +2,12 @@
 
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
+#include "dialogs/setkcts.h"
 #include "engine/qorvin.h"
-#include "model/reclog.h"
-#include "pickers/setkcts.h"
 #include "files/checkmenufile.h"
 #include "grid/kbgrid.h"
 #include "grid/resizer.h"
+#include "model/reclog.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/qorvinform.h"
 #include "shell/filedialogs.h"
@@ -145,6 +145,9 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusBar1"));
+    // A long text (a file's path, a swap hint with its reasons) is cut at the window's edge
+    // rather than widening the window.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(status_, 1);
 
     auto *splitter = new QSplitter(this);
@@ -213,7 +216,7 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
     setTreeHost(this);
     setCheckMenuFileHandler([this](const QString &FileName) { CheckMenuFile(FileName); });
     setQorvinRun([](RunWindow &window) { RunQorvin(window); });
-    setNewWizard([this](QWidget *owner) { NewSystemForm::showModal(owner, dialogs(), programFolder_); });
+    setNewWizard([this](QWidget *owner) { return NewSystemForm::showModal(owner, dialogs(), programFolder_); });
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -253,7 +256,6 @@ void KbMain::createMenus()
     fileMenu_->setObjectName(QStringLiteral("Menu_File"));
     QAction *newAction = addCommand(fileMenu_, QStringLiteral("Menu_F_New"), QStringLiteral("新建"));
     connectTo(newAction, &KbMain::Menu_F_New_Click);
-    unavailable(newAction);
     connectTo(addCommand(fileMenu_, QStringLiteral("Menu_F_Open"), QStringLiteral("打开")), &KbMain::Menu_F_Open_Click);
     connect(addCommand(fileMenu_, QStringLiteral("Menu_F_Save"), QStringLiteral("保存")), &QAction::triggered, this,
             [this] { Menu_F_Save_Click(); });
@@ -370,9 +372,6 @@ void KbMain::createToolbar()
         buttons_ << a;
         connect(a, &QAction::triggered, this, [this, number] { Toolbar1_ButtonClick(number); });
     }
-    // The scheduling run is not part of the toolbar until it is set.
-    for (int number : {12})
-        buttons_[number - 1]->setProperty(kAvailable, false);
 }
 
 QAction *KbMain::toolbarButton(int button) const { return buttons_.value(button - 1, nullptr); }
@@ -449,12 +448,14 @@ void KbMain::setView(ViewSlot slot, TimetableView *view)
     }
     wireGridDialogs();
     // The print buttons: the class or teacher shown, the grade or the whole school, the room or group.
+    // Each names the file it wrote in the status bar.
+    const auto printTarget = [this](int xz, int BJ, int kblr) { printed(PrintOneTarget(xz, BJ, kblr)); };
     if (auto *timetable = qobject_cast<KbView *>(view))
-        timetable->grid()->setPrintHandler(PrintOneTimetable);
+        timetable->grid()->setPrintHandler([this](int xz, int index) { printed(PrintOneTimetable(xz, index)); });
     else if (auto *grades = qobject_cast<LjKB *>(view))
-        grades->grid()->setPrintHandler(PrintOneTarget);
+        grades->grid()->setPrintHandler(printTarget);
     else if (auto *groups = qobject_cast<GPKB *>(view))
-        groups->grid()->setPrintHandler(PrintOneTarget);
+        groups->grid()->setPrintHandler(printTarget);
 }
 
 void KbMain::wireGridDialogs()
@@ -548,6 +549,8 @@ void KbMain::redrawShown()
         v->ReWrite();
 }
 
+void KbMain::followModel() { redrawShown(); }
+
 // --- Tree ----------------------------------------------------------------------------------------
 
 QIcon KbMain::image(int index) const
@@ -604,6 +607,7 @@ void KbMain::TreeView1Rename(const QString &InTxt, const QString &Act, const QSt
     }
 }
 
+// The views and the commands that name the node by its key follow it to the new name.
 void KbMain::setNode(const QString &oldKey, const QString &newKey, const QString &newText)
 {
     QTreeWidgetItem *item = nodes_.take(oldKey);
@@ -612,6 +616,11 @@ void KbMain::setNode(const QString &oldKey, const QString &newKey, const QString
     item->setText(0, newText);
     item->setData(0, kKeyRole, newKey);
     nodes_.insert(newKey, item);
+    if (SelKey == oldKey)
+        SelKey = newKey;
+    for (TimetableView *v : std::as_const(views_))
+        if (v && v->czStr == oldKey)
+            v->renameKey(newKey);
 }
 
 void KbMain::forget(QTreeWidgetItem *item)
@@ -660,6 +669,10 @@ void KbMain::rebuild()
         Treeview1Add(g.name, QStringLiteral("Sgp"), QStringLiteral("Mgp"));
     updateCaption();
     CleaScr();
+    // Whatever the views showed belonged to the system before.
+    for (TimetableView *v : std::as_const(views_))
+        if (v)
+            v->forget();
     tree_->repaint();
     showLogo();
 }

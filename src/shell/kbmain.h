@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "shell/newsystembuild.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -49,9 +50,6 @@ enum class TreeDialog {
 // The main window: menus, toolbar, status bar, the tree of grades, classes, teachers, rooms and
 // groups on the left and one timetable view (or the logo) on the right. It keeps the tree in step
 // with the model as the model's tree host, and it owns the file commands and the recent-file list.
-//
-// Commands whose dialog or job is not part of the program yet are shown disabled; the code that
-// brings one in connects to its action (command()) and makes it available (setAvailable()).
 class KbMain : public QMainWindow, public TreeHost {
     Q_OBJECT
 public:
@@ -89,7 +87,9 @@ public:
     // The run closes the move log, runs in the given window and opens the log again.
     using QorvinRun = std::function<void(RunWindow &)>;
     void setQorvinRun(QorvinRun run);
-    using NewWizard = std::function<void(QWidget *owner)>;
+    // The wizard tells what became of its 完成: a new system that could not be saved is asked about
+    // before the next command replaces it.
+    using NewWizard = std::function<NewSystemOutcome(QWidget *owner)>;
     void setNewWizard(NewWizard wizard);
     void setFileDialogs(FileDialogs *dialogs);
     void setProgramFolder(const QString &folder) { programFolder_ = folder; }
@@ -101,7 +101,7 @@ public:
     // The dialogs of the tree's pop-up menu. An opener shows its dialog without blocking, owned by
     // this window, for a record (its index in its list; -1 for the creation dialogs) and the node's
     // name; a dialog is brought to the front when it is open already. A dialog without an opener
-    // keeps its entry disabled (shell/treedialogs.cpp installs those the program has).
+    // keeps its entry disabled (shell/treedialogs.cpp installs them all).
     using TreeDialogOpener = std::function<void(int index, const QString &name)>;
     void setTreeDialog(TreeDialog dialog, TreeDialogOpener opener);
     bool hasTreeDialog(TreeDialog dialog) const { return treeDialogs_.contains(dialog); }
@@ -119,6 +119,8 @@ public:
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
     void TreeView1Select(const QString &InTxt, const QString &Act) override;
+    // The view on screen is drawn again, its slot details with it.
+    void followModel() override;
     void CleaScr();
     void showLogo();
     void Menu_R_KB_Click();
@@ -185,6 +187,8 @@ public:
     void Menu_F_P_Ljs_Click();
     void Menu_F_P_All_Click();
     void Menu_F_PrintAllGJ_Click();
+    // The status bar names the file that a print wrote ("" when none was).
+    void printed(const QString &file);
 
     // Data menu. The system settings dialog, shown without blocking; one at a time.
     void Menu_D_System_Click();
@@ -224,11 +228,12 @@ private:
     bool treeKeyEvent(QEvent *event);
     void SelectTeaByPy();
     void openTreeDialog(TreeDialog dialog, int index, const QString &name);
-    // The "设置" buttons of the grade and room / subject-group grids open the dialogs the program has.
+    // The "设置" buttons of the grade and room / subject-group grids open the tree's dialogs.
     void wireGridDialogs();
     void redrawSelected();
     void redrawShown();
     void updateCaption();
+    void showWrittenFile(const QString &status);
     QString GetSwapInfo(int ban, int njs) const;
     void qorvin();
     FileDialogs &dialogs();
@@ -268,9 +273,9 @@ private:
     QPointer<SystemSet> systemSet_;
     QList<QPointer<QWidget>> disabledWindows_;
     bool running_ = false;
-    // An imported system that no save has written yet: no file is current, but replacing it
-    // still asks first.
-    bool unsavedImport_ = false;
+    // An imported system, or a new one whose save after the wizard failed, that no save has written
+    // yet: replacing it asks first, whether or not a file is current.
+    bool unsavedSystem_ = false;
     bool undoAllowed_ = false;
     bool redoAllowed_ = false;
     int logHandler_ = 0;

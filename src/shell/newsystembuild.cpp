@@ -194,22 +194,27 @@ void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const Q
     s.HbList = {blank};
 }
 
-bool FinishNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location,
-                     const std::function<void()> &beforeSave)
+NewSystemOutcome FinishNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location,
+                                 const std::function<void()> &beforeSave)
 {
+    // Without a location the new system would be in no file, and nothing would ask to save it.
+    if (location.trimmed().isEmpty()) {
+        prompter().showMessage(kNoLocation);
+        return NewSystemOutcome::Stayed;
+    }
     // The old file stays where it is until the new one has been written over it whole.
     if (QFileInfo::exists(location)
         && prompter().askYesNo(QStringLiteral("文件") + location + QStringLiteral("已经存在，是否要将其覆盖?"))
             != Answer::Yes)
-        return false;
+        return NewSystemOutcome::Stayed;
     BuildNewSystem(data, weeksText, location);
 
     if (beforeSave)
         beforeSave();
     // A failure is reported; the new system stays in memory, where 保存 and 另存为 can still write it.
-    SaveSystemReported(location);
+    const bool saved = SaveSystemReported(location);
     WriteTreeview1();
-    return true;
+    return saved ? NewSystemOutcome::Saved : NewSystemOutcome::NotSaved;
 }
 
 } // namespace velmora

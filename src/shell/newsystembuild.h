@@ -18,11 +18,21 @@ qint16 WizardZouCount(const QString &weeksText);
 // class's timetable is empty and free for scheduling where the plan has school.
 void BuildNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location);
 
-// 完成: asks before replacing an existing file at the location (No: false, nothing changed, the
-// wizard stays); builds the new system, saves it through the save dispatch (a failure is reported,
-// the new system stays in memory) and rebuilds the main window's tree. beforeSave runs once the
-// system is built, before the save (the wizard closes there). True when the wizard closes.
-bool FinishNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location,
-                     const std::function<void()> &beforeSave = {});
+// What became of 完成.
+enum class NewSystemOutcome {
+    Stayed,   // nothing changed: the wizard stays on its last page
+    Saved,    // the new system replaced the old one and is saved at the location
+    NotSaved, // the new system replaced the old one, but its file could not be written
+};
+
+// The message for a location left empty (or blanks only) on the last page.
+inline const QString kNoLocation = QStringLiteral("请输入课表文件的保存位置！");
+
+// 完成: refuses an empty location, asks before replacing an existing file at the location (No:
+// nothing changed, the wizard stays); builds the new system, saves it through the save dispatch (a
+// failure is reported, the new system stays in memory) and rebuilds the main window's tree.
+// beforeSave runs once the system is built, before the save (the wizard closes there).
+NewSystemOutcome FinishNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location,
+                                 const std::function<void()> &beforeSave = {});
 
 } // namespace velmora

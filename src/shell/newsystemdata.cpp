@@ -1,7 +1,7 @@
 #include "shell/newsystemdata.h"
 
-#include "dialogs/newnames.h"
 #include "model/systemlimits.h"
+#include "pickers/newnames.h"
 
 #include <QLocale>
 

@@ -1,11 +1,12 @@
 #include "shell/newsystemform.h"
 
-#include "dialogs/dialogframe.h"
+#include "grid/helpform.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 #include "shell/filedialogs.h"
-#include "shell/helpform.h"
 #include "shell/newsystembuild.h"
+#include "shell/programfolder.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -111,7 +112,7 @@ void fitPanel(QWidget *panel, QScrollBar *bar, int widthTwips, int heightTwips, 
 } // namespace
 
 NewSystemForm::NewSystemForm(QWidget *owner, FileDialogs &dialogs, const QString &programFolder)
-    : QDialog(owner), dialogs_(dialogs), programFolder_(programFolder)
+    : QDialog(owner), dialogs_(dialogs), saveFolder_(NewTimetableFolder(programFolder))
 {
     setObjectName(QStringLiteral("NewSystemForm"));
     setWindowTitle(QStringLiteral("新建一个系统"));
@@ -146,10 +147,11 @@ NewSystemForm::NewSystemForm(QWidget *owner, FileDialogs &dialogs, const QString
 
 NewSystemForm::~NewSystemForm() = default;
 
-void NewSystemForm::showModal(QWidget *owner, FileDialogs &dialogs, const QString &programFolder)
+NewSystemOutcome NewSystemForm::showModal(QWidget *owner, FileDialogs &dialogs, const QString &programFolder)
 {
     NewSystemForm form(owner, dialogs, programFolder);
     form.exec();
+    return form.outcome_;
 }
 
 // --- Pages ----------------------------------------------------------------------------------------
@@ -339,7 +341,8 @@ void NewSystemForm::cancelOrFinish()
         return;
     }
     // The wizard closes once the system is built, before the save shows its progress.
-    if (FinishNewSystem(data_, weeksBox_->text(), locationBox_->text(), [this] { hide(); }))
+    outcome_ = FinishNewSystem(data_, weeksBox_->text(), locationBox_->text(), [this] { hide(); });
+    if (outcome_ != NewSystemOutcome::Stayed)
         accept();
 }
 
@@ -640,7 +643,7 @@ void NewSystemForm::SaveTeaAssign()
 void NewSystemForm::PrepareSaveStep()
 {
     if (locationBox_->text().isEmpty())
-        locationBox_->setText(ProposedLocation(programFolder_, nameBox_->text()));
+        locationBox_->setText(ProposedLocation(saveFolder_, nameBox_->text()));
     summaryBox_->setPlainText(
         GetSummary(data_, Sys().SchoolName, locationBox_->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
@@ -648,7 +651,7 @@ void NewSystemForm::PrepareSaveStep()
 void NewSystemForm::chooseLocation()
 {
     try {
-        const QString path = dialogs_.saveFile(this, QStringLiteral("保存文件的路径及文件名..."), programFolder_,
+        const QString path = dialogs_.saveFile(this, QStringLiteral("保存文件的路径及文件名..."), saveFolder_,
                                                QStringLiteral("课表数据文件 (*.vtx);;所有文件 (*.*)"));
         if (path.isEmpty())
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/newsystembuild.h"
 #include "shell/newsystemdata.h"
 
 #include <QDialog>
@@ -28,11 +29,14 @@ class FileDialogs;
 class NewSystemForm final : public QDialog {
     Q_OBJECT
 public:
+    // The last page proposes to save in the program's folder when a file can be written there, else
+    // in the user's documents folder or home.
     NewSystemForm(QWidget *owner, FileDialogs &dialogs, const QString &programFolder);
     ~NewSystemForm() override;
 
-    // 新建: shows a new wizard modally over owner and returns when it has closed.
-    static void showModal(QWidget *owner, FileDialogs &dialogs, const QString &programFolder);
+    // 新建: shows a new wizard modally over owner and returns, when it has closed, what became of it
+    // (Stayed: cancelled, the system as it was).
+    static NewSystemOutcome showModal(QWidget *owner, FileDialogs &dialogs, const QString &programFolder);
 
     // The page shown (0 to 4) and the working data.
     int step() const { return step_; }
@@ -134,8 +138,9 @@ private:
     void showAssignments(const QList<WizardAssignment> &list);
 
     FileDialogs &dialogs_;
-    QString programFolder_;
+    QString saveFolder_;
     NewSystemData data_;
+    NewSystemOutcome outcome_ = NewSystemOutcome::Stayed;
     int step_ = 0;
 
     std::array<QWidget *, kWizardSteps> pages_{};

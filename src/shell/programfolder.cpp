@@ -22,6 +22,16 @@ QPixmap ProgramLogo(const QString &folder)
     return logo;
 }
 
+QString HelpDocument(const QString &folder)
+{
+    for (const char *name : {"help.doc", "help.html"}) {
+        const QString path = QDir(folder).filePath(QLatin1String(name));
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
 QString UserSetFolder()
 {
     const QString program = ProgramFolder();
@@ -30,6 +40,20 @@ QString UserSetFolder()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return config;
+}
+
+QString NewTimetableFolder(const QString &programFolder)
+{
+    const auto writable = [](const QString &folder) {
+        const QFileInfo info(folder);
+        return !folder.isEmpty() && info.isDir() && info.isWritable();
+    };
+    if (writable(programFolder))
+        return programFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (writable(documents))
+        return documents;
+    return QDir::homePath();
 }
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "shell/treedialogs.h"
 
-#include "dialogs/newban.h"
-#include "dialogs/newteacher.h"
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
+#include "pickers/newban.h"
+#include "pickers/newteacher.h"
 #include "shell/kbmain.h"
 
 namespace velmora {

@@ -8,13 +8,17 @@ namespace velmora {
 
 BanKB::BanKB(QWidget *parent) : KbView(4815, 5160, 1215, 3435, parent) {}
 
-// A key that names no class shows an empty grid and empties the panel's rows.
+// A key that names no class (a class deleted while shown) shows an empty grid and an empty panel.
 void BanKB::ReWrite()
 {
     const int ban = FindBan(keyName());
     grid()->setTea(-1);
     grid()->setBan(ban);
     grid()->ReWrite();
+    if (ban < 0) {
+        panel()->forget();
+        return;
+    }
     // The panel shows the class just looked up, in the slot it showed last.
     panel()->setBan(ban);
     panel()->ReWrite();

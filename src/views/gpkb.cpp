@@ -56,13 +56,27 @@ GPKB::GPKB(QWidget *parent) : TimetableView(kPaneWidth, kGridHeight + kTextHeigh
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     stackPanes(grid_, text_, kPaneWidth, kGridHeight, kTextHeight);
     connect(grid_, &GpKBGrid::KBClick, this, [this](int js, int) {
-        // The text box shows lines, whatever ends them.
-        text_->setPlainText(SlotListing(kind_, name_, js).replace(kCrLf, QStringLiteral("\n")));
+        clicked_ = js;
+        showListing();
     });
 }
 
-// Any other kind of key leaves the view as it was. A name that no record has shows an empty grid;
-// the text box keeps its listing until the next click.
+// The text box shows lines, whatever ends them.
+void GPKB::showListing()
+{
+    text_->setPlainText(SlotListing(kind_, name_, clicked_).replace(kCrLf, QStringLiteral("\n")));
+}
+
+void GPKB::forget()
+{
+    TimetableView::forget();
+    clicked_ = -1;
+    text_->clear();
+}
+
+// Any other kind of key leaves the view as it was. A name that no record has shows an empty grid.
+// For the same room or group the text box lists the slot last clicked as it is now; for another
+// one it keeps its text until the next click.
 void GPKB::ReWrite()
 {
     const QString prefix = czStr.left(3);
@@ -82,6 +96,10 @@ void GPKB::ReWrite()
     }
     grid_->setShown(kind_, found);
     grid_->ReWrite();
+    if (showsAnotherKey())
+        clicked_ = -1;
+    else if (clicked_ >= 0)
+        showListing();
 }
 
 } // namespace velmora

@@ -23,6 +23,7 @@ public:
     explicit GPKB(QWidget *parent = nullptr);
 
     void ReWrite() override;
+    void forget() override;
     GpKBGrid *grid() const { return grid_; }
     QPlainTextEdit *Text1() const { return text_; }
     // The kind shown (1 room, 0 subject or group) and the name found at the last ReWrite.
@@ -32,8 +33,11 @@ public:
 private:
     GpKBGrid *grid_ = nullptr;
     QPlainTextEdit *text_ = nullptr;
+    void showListing();
+
     int kind_ = 0;
     QString name_;
+    int clicked_ = -1; // the slot of this room or group whose lessons the text box lists; -1 for none
 };
 
 } // namespace velmora

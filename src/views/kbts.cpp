@@ -1,9 +1,9 @@
 #include "views/kbts.h"
 
 #include "grid/songti.h"
-#include "grid/twips.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
 #include "views/showkb.h"
 
 #include <QApplication>
@@ -127,6 +127,14 @@ void KBTS::setNjs(int njs)
     if (njs == njs_)
         return;
     njs_ = njs;
+    ReWrite();
+}
+
+void KBTS::forget()
+{
+    ban_ = -1;
+    njs_ = 0;
+    title_->clear();
     ReWrite();
 }
 

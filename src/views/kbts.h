@@ -27,6 +27,8 @@ public:
     explicit KBTS(QWidget *parent = nullptr);
 
     void ReWrite();
+    // Shows no slot: no class, the first slot, an empty title.
+    void forget();
     int ban() const { return ban_; }
     void setBan(int ban);
     int njs() const { return njs_; }

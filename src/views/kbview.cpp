@@ -1,8 +1,8 @@
 #include "views/kbview.h"
 
 #include "grid/kbgrid.h"
-#include "grid/kbgridmenu.h"
 #include "grid/resizer.h"
+#include "views/kbgridmenu.h"
 #include "views/kbts.h"
 #include "views/showkb.h"
 

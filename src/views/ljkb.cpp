@@ -25,12 +25,17 @@ LjKB::LjKB(QWidget *parent) : TimetableView(5115, 5595, parent)
     AttachPanelPopUps(*panel_);
 }
 
-// The panel keeps what it showed: it follows the clicks in the grid.
+// The panel follows the clicks in the grid; for the same grade it shows the slot last clicked as
+// it is now, another grade or the whole school starts with an empty panel.
 void LjKB::ReWrite()
 {
     grid_->setLj(czStr.isEmpty() ? -1 : FindLj(keyName()));
     grid_->setStartL(0);
     grid_->ReWrite();
+    if (showsAnotherKey())
+        panel_->forget();
+    else
+        panel_->ReWrite();
 }
 
 } // namespace velmora

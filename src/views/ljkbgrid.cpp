@@ -3,8 +3,8 @@
 #include "grid/gridframe.h"
 #include "grid/gridlayout.h"
 #include "grid/songti.h"
-#include "grid/twips.h"
 #include "pickers/selectkm2.h"
+#include "platform/widgets/twips.h"
 #include "views/ljgridpainter.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,10 +1,10 @@
 #include "views/showkb.h"
 
 #include "grid/gridsheet.h"
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QEvent>
 #include <QLabel>

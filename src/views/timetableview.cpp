@@ -1,7 +1,7 @@
 #include "views/timetableview.h"
 
 #include "grid/resizer.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 #include "views/kbts.h"
 
 #include <algorithm>
@@ -41,6 +41,28 @@ void TimetableView::showInPanel(int ban, int njs)
         p->setNjs(njs);
         p->ReWrite();
     }
+}
+
+void TimetableView::renameKey(const QString &key)
+{
+    if (shown_ && shownKey_ == czStr)
+        shownKey_ = key;
+    czStr = key;
+}
+
+void TimetableView::forget()
+{
+    shown_ = false;
+    if (KBTS *p = panel())
+        p->forget();
+}
+
+bool TimetableView::showsAnotherKey()
+{
+    const bool another = !shown_ || shownKey_ != czStr;
+    shown_ = true;
+    shownKey_ = czStr;
+    return another;
 }
 
 void TimetableView::resizeEvent(QResizeEvent *event)

@@ -28,6 +28,12 @@ public:
     // The slot-detail panel below the grid; nullptr for a view without one.
     virtual KBTS *panel() const { return nullptr; }
 
+    // The record that czStr names was renamed: the view goes on showing it under the new key.
+    void renameKey(const QString &key);
+    // Forgets what it showed (another system came): the slot details are emptied and the next
+    // key counts as another one.
+    virtual void forget();
+
 signals:
     // The mouse moves over a cell without dragging: its class and slot, for the swap hint.
     void KBmove(int ban, int njs);
@@ -37,6 +43,9 @@ protected:
     TimetableView(int width, int height, QWidget *parent);
     // The name that czStr carries after its three-letter prefix.
     QString keyName() const { return czStr.mid(3); }
+    // For ReWrite: true when czStr names something other than the last redraw showed, whose slot
+    // details then belong to another timetable. Records czStr as shown.
+    bool showsAnotherKey();
     // Puts the two panes into the splitter as designed (twips): top above bottom, the splitter's
     // separator between them, and lets the splitter fill the view.
     void stackPanes(QWidget *top, QWidget *bottom, int width, int topHeight, int bottomHeight);
@@ -46,6 +55,8 @@ protected:
 
 private:
     Resizer *splitter_ = nullptr;
+    QString shownKey_;
+    bool shown_ = false;
 };
 
 } // namespace velmora

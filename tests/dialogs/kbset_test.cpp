@@ -1,7 +1,7 @@
 #include "dialogs/kbset.h"
-#include "grid/twips.h"
 #include "model/timetablesystem.h"
 #include "pickers/selectkm.h"
+#include "platform/widgets/twips.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/screenshot.h"

@@ -1,9 +1,9 @@
 #include "dialogs/presetgrid.h"
 #include "dialogs/presetgridlayout.h"
 #include "dialogs/systemsettings.h"
-#include "grid/twips.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
 #include "support/fixtures.h"
 
 #include <QPushButton>

@@ -191,19 +191,41 @@ TEST_F(SavingAClass, TeacherChangeRemovedAndAddedRowsTogether)
     EXPECT_EQ(cell(0, mathsSlot).tea, QStringLiteral("Fesko"));
 }
 
-TEST_F(SavingAClass, HoursTextsThatAreNoHoursKeepTheOldValue)
+// The number that begins a text counts ("12abc" is 12) and an empty text is 0; any other text is
+// refused with the field and the range named, and the save itself never stores it.
+TEST_F(SavingAClass, HoursTextsAreSavedOrRefusedNamingTheField)
 {
+    const QString refused = text("“语文”的“正课”课时必须填写0到32767之间的整数！");
     const struct {
         const char *typed;
-        qint16 stored;
-    } cases[] = {{"", 0}, {"12", 12}, {"007", 7}, {"32767", 32767}, {"abc", 6}, {"-3", 6}, {"1.5", 6}, {"40000", 6}};
+        int stored; // -1: refused, the old 6 stays
+    } cases[] = {
+        {"", 0},    {"12", 12},   {"007", 7},    {"32767", 32767}, {" 7 ", 7},  {"12abc", 12}, {"3 节", 3},
+        {"12.0", 12}, {"abc", -1}, {"-3", -1},   {"1.5", -1},      {"2.5", -1}, {"40000", -1}, {"1e9", -1},
+        {"２", -1},
+    };
     for (const auto &c : cases) {
         subjects(0)[0].kinds[0].hours = 6;
         BanForm form = formOf(0);
         form.rows[0].hours[0] = text(c.typed);
+        const std::optional<BadHours> bad = FindBadHours(form.rows);
+        EXPECT_EQ(bad.has_value(), c.stored < 0) << c.typed;
+        if (bad) {
+            EXPECT_EQ(bad->row, 0);
+            EXPECT_EQ(bad->kind, 0);
+            EXPECT_EQ(bad->message, refused);
+        }
         SaveBan(0, form);
-        EXPECT_EQ(subjects(0)[0].kinds[0].hours, c.stored) << c.typed;
+        EXPECT_EQ(subjects(0)[0].kinds[0].hours, c.stored < 0 ? 6 : c.stored) << c.typed;
     }
+    // The field is the row's subject and lesson kind.
+    BanForm form = formOf(0);
+    form.rows[2].hours[1] = text("x");
+    const std::optional<BadHours> bad = FindBadHours(form.rows);
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_EQ(bad->row, 2);
+    EXPECT_EQ(bad->kind, 1);
+    EXPECT_EQ(bad->message, text("“音乐”的“早自习”课时必须填写0到32767之间的整数！"));
 }
 
 TEST_F(SavingAClass, NameAndShortName)

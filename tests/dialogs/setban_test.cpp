@@ -1,15 +1,16 @@
-#include "dialogs/newban.h"
 #include "dialogs/setban.h"
-#include "dialogs/setkm.h"
-#include "shell/helpform.h"
+#include "grid/helpform.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
+#include "model/kmsetstr.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -378,7 +381,7 @@ TEST_F(ClassDialog, RenameTakesEffectAtOnce)
     EXPECT_EQ(test::services().inputPrompts, QStringList({text("请输入新班的名字：|一班")}));
     EXPECT_EQ(Sys().BanList[0].name, text("三班"));
     EXPECT_EQ(d.Text1()->text(), text("三班"));
-    EXPECT_EQ(d.windowTitle(), text("设置一年级一班"));
+    EXPECT_EQ(d.windowTitle(), text("设置一年级三班")) << "the title follows the name";
     // Cancelled, and a name another class has: nothing happens.
     d.Command(15)->click();
     d.Command(15)->click();
@@ -499,6 +502,70 @@ TEST_F(ClassDialog, AWindowWhoseClassWasDeletedElsewhereClosesWithoutSaving)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!d || !d->isVisible());
     EXPECT_EQ(Sys().BanList[1].shortName, text("四"));
+}
+
+// Hours that are no whole number stop every command that saves: the message names the field, the
+// dialog keeps its class and the typed text, and nothing of the class is saved until it is mended.
+TEST_F(ClassDialog, HoursThatAreNoWholeNumberAreRefusedUntilMended)
+{
+    SetBan d;
+    d.load();
+    d.show();
+    // The one-subject dialog refuses such a text itself; handed back as a row text as it stands, it
+    // shows the class dialog's own check.
+    const auto handBackHours = [&d](const char *hours) {
+        d.selectRow(0);
+        test::WhenModal<SetKm>([hours](SetKm &k) {
+            QStringList fields = k.TheSet.split(QLatin1Char(','));
+            fields[kKmsetFirstHoursField] = text(hours);
+            k.TheSet = fields.join(QLatin1Char(','));
+            k.accept();
+        });
+        d.Command(5)->click();
+    };
+    const auto typeHours = [&d](const char *hours) {
+        d.selectRow(0);
+        test::WhenModal<SetKm>([hours](SetKm &k) {
+            k.hoursBoxes()[0]->setCurrentText(text(hours));
+            k.okButton()->click();
+        });
+        d.Command(5)->click();
+    };
+    d.Text1()->setText(text("三班"));
+    handBackHours("2.5");
+    ASSERT_EQ(column(d, 4).value(0), text("2.5"));
+    const int chinese = Row(0, text("语文"));
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } commands[] = {
+        {"确定", [&d] { d.Command(1)->click(); }},
+        {"↓", [&d] { d.Command(11)->click(); }},
+        {"复制设置", [&d] { d.Command(9)->click(); }},
+        {"粘贴设置", [&d] { d.pasteSettings(); }},
+    };
+    for (const auto &command : commands) {
+        test::services().clear();
+        command.run();
+        EXPECT_EQ(test::services().messages, QStringList{text("“语文”的“正课”课时必须填写0到32767之间的整数！")})
+            << command.name;
+        EXPECT_TRUE(d.isVisible()) << command.name;
+        EXPECT_EQ(d.editedBan(), 0) << command.name;
+        EXPECT_EQ(d.selectedRow(), 0) << command.name;
+        EXPECT_EQ(column(d, 4).value(0), text("2.5")) << command.name;
+        EXPECT_EQ(d.Text1()->text(), text("三班")) << command.name;
+        EXPECT_EQ(Sys().BanList[0].name, text("一班")) << command.name;
+        EXPECT_EQ(Sys().BanList[0].km[chinese].kinds[0].hours, 6) << command.name;
+        EXPECT_EQ(Sys().BanClip, -1) << command.name;
+    }
+
+    test::services().clear();
+    typeHours(" 3 ");
+    d.Command(1)->click();
+    EXPECT_TRUE(test::services().messages.isEmpty());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Sys().BanList[0].name, text("三班"));
+    EXPECT_EQ(Sys().BanList[0].km[chinese].kinds[0].hours, 3);
 }
 
 TEST_F(ClassDialog, EscAndEnterPressNoButton)

@@ -37,18 +37,20 @@ protected:
     }
 };
 
-TEST(ParseBanCount, TakesTheNumberAtTheStartRoundedToEven)
+// -1: the text is refused, and nothing takes its place.
+TEST(ReadBanCount, TakesTheNumberAtTheStartRoundedToEvenAndRefusesTheRest)
 {
     const struct {
         const char *text;
         int count;
     } cases[] = {
-        {"2.5", 2},  {"3.5", 4},   {"12abc", 12}, {"", 0},     {"abc", 0},     {" 1 2 ", 12},
-        {"7", 7},    {"4.49", 4},  {".5", 0},     {"1e2", 100}, {"2e", 2},     {"-3", 0},
-        {"0", 0},    {"99999", 32767}, {"+6", 6},  {"6.", 6},    {"\t8", 8},
+        {"2.5", 2},  {"3.5", 4},   {"12abc", 12}, {"", 0},      {"abc", -1},    {" 1 2 ", 12},
+        {"7", 7},    {"4.49", 4},  {".5", 0},     {"1e2", 100}, {"2e", 2},      {"-3", -1},
+        {"0", 0},    {"99999", -1}, {"+6", 6},    {"6.", 6},    {"\t8", 8},     {"   ", 0},
+        {"32767", 32767}, {"32767.5", -1}, {"-0.4", 0}, {"ab", -1}, {".", -1},  {"1e9", -1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ParseBanCount(QString::fromUtf8(c.text)), c.count) << c.text;
+        EXPECT_EQ(ReadBanCount(QString::fromUtf8(c.text)).value_or(-1), c.count) << c.text;
 }
 
 TEST_F(RoomDialog, LoadsTheRoomAndTheClassSubjectsTaughtInIt)

@@ -1,17 +1,17 @@
 #include "dialogs/setgroup.h"
 
 #include "dialogs/savegp.h"
+#include "grid/helpform.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttssj.h"
 #include "pickers/tsgrid.h"
-#include "shell/helpform.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QLineEdit>
 #include <QListWidget>

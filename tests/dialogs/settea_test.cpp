@@ -1,20 +1,20 @@
 #include "dialogs/settea.h"
 
-#include "dialogs/newteacher.h"
 #include "dialogs/savetea.h"
-#include "dialogs/setkm.h"
+#include "dialogs/selectgroup.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
-#include "pickers/selectgroup.h"
+#include "pickers/newteacher.h"
 #include "pickers/selectkm4.h"
 #include "pickers/selecttstea.h"
+#include "pickers/setkm.h"
 #include "pickers/tsgrid.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QComboBox>
 #include <QLabel>

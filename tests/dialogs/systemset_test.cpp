@@ -4,12 +4,12 @@
 #include "dialogs/setkeshi.h"
 #include "dialogs/settingshelp.h"
 #include "dialogs/systemset.h"
+#include "grid/helpform.h"
 #include "model/timetablesystem.h"
-#include "shell/helpform.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QCheckBox>
 #include <QComboBox>

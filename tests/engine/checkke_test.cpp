@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace velmora;
 using velmora::test::LoadSampleSystem;
@@ -435,6 +436,62 @@ TEST_F(RuleCheck, TheFirstRuleThatRefusesWins)
          kTarget, "语文", kNoOtherNjs, 12, "Odrin今天的正课课时总数已满。"},
     };
     run(std::begin(cases), std::end(cases));
+}
+
+// A block of consecutive periods that receives a subject as a whole (the halves of a double
+// period) is judged period by period before any of it is written: the teacher's day limits count
+// the block's earlier periods with the lessons the teacher already has. Odrin teaches 语文 in both
+// classes; his lessons in class 1 are given per week.
+TEST_F(RuleCheck, DayLimitsCountTheEarlierPeriodsOfABlock)
+{
+    const auto mon = [](int js, int zou = 0) { return sampleSlot(js, kMon, zou); };
+    const std::vector<int> p4 = {mon(4), mon(4, 1)}, p4p5 = {mon(4), mon(4, 1), mon(5), mon(5, 1)};
+    const std::vector<int> p3 = {mon(3), mon(3, 1)}, early = {mon(0), mon(0, 1), mon(6), mon(6, 1)};
+    const char kZk[] = "Odrin今天的正课课时总数已满。";
+    const struct Case {
+        const char *what;
+        int all, zk, am, pm;       // the day limits
+        std::vector<int> odrinIn1; // Odrin's lessons in class 1
+        int njs;
+        std::vector<int> earlier;
+        int code;
+        const char *words;
+    } cases[] = {
+        {"one lesson that day: the first half fits", 0, 2, 0, 0, p4, mon(1), {}, 0, kOk},
+        {"one lesson and the first half reach the limit", 0, 2, 0, 0, p4, mon(2), {mon(1)}, 12, kZk},
+        {"one lesson and a double stay within the limit", 0, 3, 0, 0, p4, mon(2), {mon(1)}, 0, kOk},
+        {"a double reaches the limit", 0, 2, 0, 0, p4p5, mon(1), {}, 12, kZk},
+        {"a double leaves room for one lesson, not a second double", 0, 3, 0, 0, p4p5, mon(2), {mon(1)}, 12, kZk},
+        {"a block of three counts both earlier periods", 0, 2, 0, 0, {}, mon(3), {mon(1), mon(2)}, 12, kZk},
+        {"the morning limit counts the first half", 0, 0, 2, 0, p3, mon(2), {mon(1)}, 11,
+         "Odrin今天上午的正课课时总数已满。"},
+        {"the morning limit leaves the afternoon alone", 0, 0, 1, 0, p3, mon(5), {mon(4)}, 0, kOk},
+        {"the afternoon limit counts the first half", 0, 0, 0, 1, {}, mon(5), {mon(4)}, 10,
+         "Odrin今天的下午的正课课时总数已满。"},
+        {"the afternoon limit leaves the morning alone", 0, 0, 0, 1, {}, mon(2), {mon(1)}, 0, kOk},
+        {"the limit of all kinds counts 早自习 and 晚自习", 3, 0, 0, 0, early, mon(2), {mon(1)}, 13,
+         "Odrin今天的课时总数已满。"},
+        {"the 正课 limit leaves 早自习 and 晚自习 out", 0, 2, 0, 0, early, mon(2), {mon(1)}, 0, kOk},
+        {"two weeks: a lesson in week 1 only fills week 1's day alone", 0, 2, 0, 0, {mon(4, 1)}, mon(2), {mon(1)},
+         200, kZk},
+        {"two weeks: a lesson in week 0 only fills week 0's day alone", 0, 2, 0, 0, {mon(4)}, mon(2), {mon(1)}, 200,
+         kOk},
+        {"without a limit a block is never refused for its length", 0, 0, 0, 0, p4p5, mon(3), {mon(1), mon(2)}, 0,
+         kOk},
+    };
+    for (const Case &c : cases) {
+        ResetProcessState();
+        LoadSampleSystem();
+        TeaDayLimitsRec &lim = Sys().TeaDayLimits;
+        lim.TeaMaxAll = qint16(c.all);
+        lim.TeaMaxZk = qint16(c.zk);
+        lim.TeaMaxZkAm = qint16(c.am);
+        lim.TeaMaxZkPm = qint16(c.pm);
+        for (int njs : c.odrinIn1)
+            place(1, njs, "语文");
+        EXPECT_EQ(CheckKeAllZouAlongside(0, c.njs, row("语文"), c.earlier), c.code) << c.what;
+        EXPECT_EQ(Sys().CheckMsg, text(c.words)) << c.what;
+    }
 }
 
 TEST_F(RuleCheck, LevelSkipsTheRulesGatedAboveIt)

@@ -1,5 +1,7 @@
 #include "model/lessoncounts.h"
 #include "engine/qorvin.h"
+#include "engine/qorvinban.h"
+#include "platform/random.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "support/generated_school.h"
@@ -57,7 +59,102 @@ void addRequirements()
     }
 }
 
+// Every teacher's lessons on every day of every week against the day limits: one line for each
+// limit a teacher is past.
+QStringList dayLimitBreaches()
+{
+    const TimetableSystem &s = Sys();
+    const TeaDayLimitsRec &lim = s.TeaDayLimits;
+    const int W = s.ZouCount;
+    QStringList out;
+    for (const Teacher &t : s.TeaList) {
+        for (int zou = 0; zou < W; ++zou) {
+            for (int xq = 0; xq < 7; ++xq) {
+                int all = 0, zk = 0, am = 0, pm = 0;
+                for (int js = 0; js < s.KeJsCount; ++js) {
+                    const int njs = zou + W * (xq + 7 * js);
+                    if (t.kb[njs] < 0)
+                        continue;
+                    ++all;
+                    if (s.NjsKeXZ[njs] == 0) {
+                        ++zk;
+                        (s.KeJsList[js].sx == 0 ? am : pm) += 1;
+                    }
+                }
+                const struct {
+                    const char *what;
+                    int count;
+                    int limit;
+                } checks[] = {{"all", all, lim.TeaMaxAll}, {"正课", zk, lim.TeaMaxZk},
+                              {"morning", am, lim.TeaMaxZkAm}, {"afternoon", pm, lim.TeaMaxZkPm}};
+                for (const auto &c : checks)
+                    if (c.limit > 0 && c.count > c.limit)
+                        out << QStringLiteral("%1 week %2 day %3: %4 %5 > %6")
+                                   .arg(t.name)
+                                   .arg(zou)
+                                   .arg(xq)
+                                   .arg(QString::fromUtf8(c.what))
+                                   .arg(c.count)
+                                   .arg(c.limit);
+            }
+        }
+    }
+    return out;
+}
+
+int doublePeriods()
+{
+    int n = 0;
+    for (const Class &c : Sys().BanList)
+        for (const Cell &cell : c.kb)
+            n += cell.lt == 1;
+    return n;
+}
+
 } // namespace
+
+// Parallel classes get their lessons in blocks of consecutive periods, double periods among them:
+// neither run may take a teacher past a day limit, whichever limit is set and however tight.
+TEST(QorvinInvariants, TeachersStayWithinTheirDayLimits)
+{
+    const struct Limits {
+        const char *what;
+        int all, zk, am, pm;
+    } limitSets[] = {
+        {"all kinds", 3, 0, 0, 0},
+        {"正课", 0, 3, 0, 0},
+        {"morning and afternoon", 0, 0, 2, 1},
+        {"every limit", 4, 3, 2, 2},
+    };
+    for (const Limits &limits : limitSets) {
+        for (int weeks : {1, 2}) {
+            for (std::uint64_t seed : {1, 2, 3}) {
+                SCOPED_TRACE(testing::Message() << limits.what << ", " << weeks << " weeks, seed " << seed);
+                const auto load = [&] {
+                    GenerateSchool(SchoolShape{12, 36, 8, 5, weeks}, seed);
+                    TeaDayLimitsRec &lim = Sys().TeaDayLimits;
+                    lim.TeaMaxAll = qint16(limits.all);
+                    lim.TeaMaxZk = qint16(limits.zk);
+                    lim.TeaMaxZkAm = qint16(limits.am);
+                    lim.TeaMaxZkPm = qint16(limits.pm);
+                    SeedRandom(seed);
+                };
+
+                load();
+                ScriptedRunWindow win;
+                RunQorvin(win);
+                ASSERT_EQ(win.resultWrites, 1);
+                EXPECT_GT(doublePeriods(), 0) << "the run made double periods";
+                EXPECT_EQ(dayLimitBreaches(), QStringList()) << "whole-school run";
+
+                load();
+                for (int ban = 0; ban < Sys().BanList.size(); ++ban)
+                    QorvinBan(ban);
+                EXPECT_EQ(dayLimitBreaches(), QStringList()) << "one class after another";
+            }
+        }
+    }
+}
 
 TEST(QorvinInvariants, AGeneratedSchoolKeepsEveryRule)
 {
@@ -105,5 +202,6 @@ TEST(QorvinInvariants, AGeneratedSchoolKeepsEveryRule)
                 for (int k = 0; k < s.KeXZNames.size(); ++k)
                     EXPECT_GE(GetKmLeft(ban, row, k, -1), 0) << "more lessons than hours";
         EXPECT_GT(placed, 0);
+        EXPECT_EQ(dayLimitBreaches(), QStringList());
     }
 }

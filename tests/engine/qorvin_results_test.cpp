@@ -11,11 +11,12 @@ using velmora::bench::SchoolShape;
 // velmora-runhash prints the same fingerprints, and those of larger schools.
 TEST(QorvinResults, StayAsTheyWereForAGivenSeed)
 {
-    const auto school = [](int weeks, int roomLimit, int roomDays) {
+    const auto school = [](int weeks, int roomLimit, int roomDays, bool dayLimits = false) {
         RunCase c;
         c.shape = SchoolShape{20, 40, 8, 5, weeks};
         c.roomLimit = roomLimit;
         c.roomDays = roomDays;
+        c.dayLimits = dayLimits;
         return c;
     };
     RunCase sample;
@@ -33,6 +34,10 @@ TEST(QorvinResults, StayAsTheyWereForAGivenSeed)
         // The computer room for one class on Mondays: 信息 cannot be placed in 12 classes.
         {school(1, 1, 1), "ea15a37ccb0a73b296413e3b7cf6bbf2b67b4b50", "6a8831590c8b4c65c5330d30b28885525845f9fb", 94, 14},
         {school(2, 1, 1), "b211d0cff7e22ee4eff71c2018e5eb7a76075aff", "6a8831590c8b4c65c5330d30b28885525845f9fb", 94, 28},
+        // Teachers with at most 4 正课 a day, 3 in a morning and 2 in an afternoon; recorded once
+        // the runs kept every day limit.
+        {school(1, 2, 5, true), "ccb82ef03ad77ba2d1a332156d0b8daaa2072032", "e07e749e792ef224d2c8b92342a8651ec978a919", 94, 14},
+        {school(2, 2, 5, true), "af2f521ed2b77336dedae2276de2a84fe116c586", "e07e749e792ef224d2c8b92342a8651ec978a919", 94, 28},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(bench::CaseName(c.run).toStdString());

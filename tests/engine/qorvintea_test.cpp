@@ -177,3 +177,37 @@ TEST_F(QorvinTeaTest, ABucketThatNoClassTakesStillMovesTheNextOneADayOn)
         EXPECT_EQ(lessonsPerDay, (QList<int>{0, 1, 0, 1, 0, 0, 0}));
     }
 }
+
+TEST_F(QorvinTeaTest, ABlockGoesWhereTheTeacherHasRoomForAllOfIt)
+{
+    // Wemba may give two "正课" a day and already teaches 二班 on Monday afternoon, in both weeks
+    // or in week 1 only: a block of two for 一班 on Monday would give him three lessons that day,
+    // so it goes to Tuesday.
+    TimetableSystem &s = Sys();
+    s.KsDay[3] = 2;
+    s.TeaDayLimits.TeaMaxZk = 2;
+    const int teacher = FindTea(wemba);
+    for (const QList<int> &weeks : {QList<int>{0, 1}, QList<int>{1}}) {
+        SCOPED_TRACE(weeks.size());
+        for (int slot = 0; slot <= MaxNjs(); ++slot)
+            for (int ban : {0, 1})
+                ClearKb(ban, slot, true);
+        for (int zou : weeks)
+            SetKb(1, njs(zou, 1, 4), Row(1, maths), false, true);
+        RunList() = {0, 0, qint16(FindGp(maths)), 0, 6};
+        PlaceKmRun(1, 4, QStringLiteral("2"));
+
+        for (int xq : {1, 2}) {
+            int lessons = 0;
+            for (int js = 0; js < 7; ++js)
+                lessons += cell(0, njs(0, xq, js)).km == maths && cell(0, njs(1, xq, js)).km == maths;
+            EXPECT_EQ(lessons, xq == 1 ? 0 : 2) << "weekday " << xq;
+        }
+        for (int zou = 0; zou < 2; ++zou) {
+            int monday = 0;
+            for (int js = 0; js < 7; ++js)
+                monday += s.TeaList[teacher].kb[njs(zou, 1, js)] >= 0;
+            EXPECT_LE(monday, 2) << "week " << zou;
+        }
+    }
+}

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace velmora;
@@ -501,6 +502,54 @@ TEST_F(ConfigWorkbook, TaskRowsAddWhatTheyName)
     EXPECT_EQ(subjects, QStringList({"语文", "数学", "音乐"}));
     EXPECT_EQ(classes, QStringList({"一年级一班", "  语文 Odrin  4/0", "二年级一班", "  数学 Wemba 实验室 2/1",
                                     "一年级二班", "     0/0"}));
+}
+
+// The system holds 32,767 records in a list: the import takes as many teachers or classes, counting
+// the blank record that an empty teacher cell takes (or adds, once names have filled it) and no
+// other, and refuses one more.
+TEST_F(ConfigWorkbook, AsManyTeachersAndClassesAsTheSystemHoldsAreImported)
+{
+    auto rows = [](int count, const std::function<QList<CellValue>(int)> &row) {
+        QList<QList<CellValue>> rows;
+        for (int i = 0; i < count; ++i)
+            rows << row(i);
+        return rows;
+    };
+    auto teacher = [](int i) { return QList<CellValue>{QStringLiteral("教师%1").arg(i)}; };
+    auto grade = [](int i) { return QList<CellValue>{QString(), QStringLiteral("一年级"), QStringLiteral("%1班").arg(i)}; };
+    const QList<CellValue> noTeacher{QString(), QStringLiteral("一年级")};
+    const struct {
+        const char *what;
+        QList<QList<CellValue>> rows;
+        QString why;
+        qsizetype teachers, classes;
+    } cases[] = {
+        {"32767 teachers after an empty teacher cell", QList<QList<CellValue>>{noTeacher} + rows(32767, teacher),
+         QString(), 32767, 1},
+        {"an empty teacher cell after 32767 teachers", rows(32767, teacher) + QList<QList<CellValue>>{noTeacher},
+         QStringLiteral("教师多于 32767 个"), 0, 0},
+        // At a grid of one period a day both files hold 26885 classes: a filled timetable of more
+        // takes more cells than a workbook holds.
+        {"26885 classes", rows(26885, grade), QString(), 1, 26885},
+        {"26886 classes", rows(26886, grade), QStringLiteral("系统的2.X版课表文件将有 2097211 个单元格，多于 2097152 个"), 0, 0},
+        {"32767 classes", rows(32767, grade), QStringLiteral("系统的2.X版课表文件将有 2555929 个单元格，多于 2097152 个"), 0, 0},
+        {"32768 classes", rows(32768, grade), QStringLiteral("班级多于 32767 个"), 0, 0},
+    };
+    for (const auto &c : cases) {
+        LoadSampleSystem();
+        const QStringList before = WholeSystem();
+        Workbook book = HandMadeBook(1, 1, 0, QStringLiteral("正课"));
+        book.sheet(kTasks)->setBlock(3, 1, c.rows);
+        QString why;
+        EXPECT_EQ(import(book, &why), c.why.isEmpty() ? OpenResult::Opened : OpenResult::Failed) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
+        if (c.why.isEmpty()) {
+            EXPECT_EQ(Sys().TeaList.size(), c.teachers) << c.what;
+            EXPECT_EQ(Sys().BanList.size(), c.classes) << c.what;
+        } else {
+            EXPECT_EQ(WholeSystem(), before) << c.what;
+        }
+    }
 }
 
 TEST_F(ConfigWorkbook, AnExportIsWrittenAndOpened)

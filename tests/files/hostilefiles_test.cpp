@@ -5,6 +5,7 @@
 #include "files/opensystem.h"
 #include "files/savesystem.h"
 #include "files/xmlfile.h"
+#include "platform/sheet/workbookreader.h"
 
 #include "kbxlstestfiles.h"
 #include "model/reclog.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace velmora;
@@ -273,6 +275,48 @@ TEST(HostileFiles, TheWorkbookReaderRefusesWhatItCannotHoldBeforeReadingIt)
     services().clear();
     EXPECT_EQ(OpenSystem(mostRows), OpenResult::Opened) << services().messages.join(u'|').toStdString();
     EXPECT_EQ(Sys().BanList.value(0).km.size(), 32767);
+}
+
+// A workbook keeps a text once however many cells refer to it, so a small file can hand the reader
+// the longest text a cell holds for every class row to join, every timetable row to look up, every
+// period row to convert: it costs what the text costs in every cell, and is refused beyond the limit.
+TEST(HostileFiles, AWorkbookTextCountsForEveryCellThatHoldsIt)
+{
+    TempFolder folder;
+    const QString longName(32767, u'级');
+    const QString longNumber(32767, u'7');
+    auto shared = [&](const char *name, const QString &sheet, QChar column, int firstRow, int rows,
+                      const QString &text) {
+        QList<CellEdit> edits;
+        for (int row = firstRow; row < firstRow + rows; ++row)
+            edits.append({sheet, column + QString::number(row), text});
+        const QString path = folder.path(QString::fromUtf8(name));
+        WriteEditedWorkbook(path, edits);
+        return path;
+    };
+    // What the reader would count in the file, read without the limit.
+    auto refusal = [](const QString &path) {
+        Workbook book;
+        WorkbookLimits unlimited;
+        unlimited.textChars = std::numeric_limits<qint64>::max();
+        EXPECT_TRUE(ReadWorkbook(path, &book, nullptr, unlimited));
+        EXPECT_GT(TextCharsOfCells(book), MaxWorkbookTextChars);
+        return withReason(kNotOurs, TooMuchText(TextCharsOfCells(book), MaxWorkbookTextChars));
+    };
+    const int rows = int(MaxWorkbookTextChars / 32767) + 1;
+    const QString classRows = shared("class-rows.vtx", kTeachers, u'A', 3, rows, longName);
+    const QString timetableRows = shared("timetable-rows.vtx", QStringLiteral("真实课程表"), u'A', 1, rows, longName);
+    const QString periodRows = shared("period-rows.vtx", kSettings, u'C', 18, rows, longNumber);
+    expectRefused({
+        {"class rows of one grade", classRows, refusal(classRows)},
+        {"timetable rows of one text", timetableRows, refusal(timetableRows)},
+        {"period rows of one number", periodRows, refusal(periodRows)},
+    });
+
+    // Within the limit the same kind of workbook opens.
+    const QString fewer = shared("fewer.vtx", kTeachers, u'A', 3, rows - 30, longName);
+    services().clear();
+    EXPECT_EQ(OpenSystem(fewer), OpenResult::Opened) << services().messages.join(u'|').toStdString();
 }
 
 // A save never turns a link into a file, never overwrites a write-protected file, never replaces a

@@ -4,6 +4,7 @@
 
 #include "model/timetablesystem.h"
 #include "platform/regularfile.h"
+#include "support/fixtures.h"
 #include "support/scripted_services.h"
 #include "xmltestfiles.h"
 
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -197,4 +199,49 @@ TEST(OpenSystem, AFileReadMakesANewGenerationARefusalDoesNot)
     }
     ReSetSystem();
     EXPECT_EQ(Sys().generation, generation + 1);
+}
+
+// Memory that runs out half-way through a read: here the progress window throws when the reader
+// has read the classes and reaches the teachers.
+class FailingProgress final : public ProgressSink {
+public:
+    FailingProgress() : saved_(&progress()) { setProgressSink(this); }
+    ~FailingProgress() override { setProgressSink(saved_); }
+    void begin(const QString &) override { open = true; }
+    void setText(const QString &text) override
+    {
+        if (text.startsWith(QStringLiteral("正在读入教师")))
+            throw std::bad_alloc();
+    }
+    void end() override { open = false; }
+
+    bool open = false;
+
+private:
+    ProgressSink *saved_;
+};
+
+// A read that stops half-way passes the exception on (the main window reports it) and leaves the
+// system it found whole, not the classes of the file with the teachers of the system before.
+TEST(OpenSystem, AReadThatStopsHalfWayLeavesTheSystemAsItWas)
+{
+    LoadTinySystem();
+    TempFolder folder;
+    const QString vtx = folder.path(QStringLiteral("a.vtx"));
+    ASSERT_TRUE(SaveSystem(vtx));
+    ResetProcessState();
+    LoadSampleSystem();
+    Sys().CurFile = QStringLiteral("/earlier/file.xml");
+    const QByteArray before = XmlFileText();
+    const quint32 generation = Sys().generation;
+
+    {
+        FailingProgress failing;
+        EXPECT_THROW(OpenSystem(vtx), std::bad_alloc);
+        EXPECT_FALSE(failing.open) << "the progress window is closed";
+    }
+    EXPECT_EQ(FirstDifference(XmlFileText(), before), QString());
+    EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml"));
+    EXPECT_EQ(Sys().generation, generation);
+    ASSERT_EQ(OpenSystem(vtx), OpenResult::Opened) << "the same file opens when memory suffices";
 }

@@ -82,6 +82,15 @@ void reverseChildren(pugi::xml_node node)
         node.prepend_move(child);
 }
 
+// The tiny system's file with the text of 课表名 replaced by name, as raw bytes.
+QByteArray withKbName(const QByteArray &name)
+{
+    QByteArray bytes = TinyFileText();
+    const qsizetype from = bytes.indexOf("<课表名>") + qsizetype(strlen("<课表名>"));
+    bytes.replace(from, bytes.indexOf("</课表名>") - from, name);
+    return bytes;
+}
+
 } // namespace
 
 TEST_F(XmlReader, AFileReadBackGivesTheSameFile)
@@ -164,6 +173,13 @@ TEST_F(XmlReader, TextsComeBackExactly)
     EXPECT_EQ(FirstDifference(XmlFileText(), written), QString());
 }
 
+// Where "&" stands as written (a comment, a CDATA section, an escaped "&"), "&#0;" is text like any.
+TEST_F(XmlReader, AReferenceToNulIsTextWhereNoReferenceIsRead)
+{
+    ASSERT_EQ(openBytes(withKbName("a<!-- &#0; --><![CDATA[&#0;]]>&amp;#0;&#x0A;b")), OpenResult::Opened);
+    EXPECT_EQ(Sys().KbName, QStringLiteral("a&#0;&#0;\nb"));
+}
+
 TEST_F(XmlReader, AnOpenMakesTheFileCurrentRebuildsTheTreeAndEmptiesTheMoveLog)
 {
     LoadTinySystem();
@@ -204,6 +220,8 @@ TEST_F(XmlReader, ABadFileIsRefusedWithItsMessageAndChangesNothing)
         };
     };
     auto bytes = [](const char *b) { return [b](XmlReader &t) { return t.openBytes(QByteArray(b)); }; };
+    // The tiny file with the timetable's name written as given, character references and all.
+    auto named = [](QByteArray name) { return [name](XmlReader &t) { return t.openBytes(withKbName(name)); }; };
     const Case cases[] = {
         {"missing file", [](XmlReader &t) { return OpenSystem(t.path() + QStringLiteral(".gone.xml")); }, kNotTimetable},
         {"not XML", bytes("this is no timetable"), kNotTimetable},
@@ -231,6 +249,12 @@ TEST_F(XmlReader, ABadFileIsRefusedWithItsMessageAndChangesNothing)
         {"first day -1", edited("系统/开始星期", "-1"), kNotOurs},
         {"no school days", edited("系统/上课天数", "0"), kNotOurs},
         {"eight school days", edited("系统/上课天数", "8"), kNotOurs},
+        // A NUL would cut the text it stands in, as it is written or as a reference.
+        {"a NUL", named(QByteArray("ab\0cd", 5)), kNotTimetable},
+        {"&#0;", named("ab&#0;cd"), kNotTimetable},
+        {"&#x000;", named("ab&#x000;cd"), kNotTimetable},
+        {"a hex reference that wraps round to 0", named("ab&#x100000000;cd"), kNotTimetable},
+        {"a decimal reference that wraps round to 0", named("ab&#4294967296;cd"), kNotTimetable},
     };
     for (const Case &c : cases) {
         ResetProcessState();

@@ -1,7 +1,7 @@
 #include "gridfixture.h"
 
 #include "grid/gridlayout.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 #include "grid/jblabel.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "gridfixture.h"
 
 #include "grid/gridsurface.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "grid/kblable.h"
-#include "grid/vbcolor.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QApplication>
 #include <QDir>

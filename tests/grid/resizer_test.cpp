@@ -1,6 +1,6 @@
 #include "grid/resizer.h"
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QApplication>
 #include <QListView>

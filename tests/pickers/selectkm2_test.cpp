@@ -3,7 +3,7 @@
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selectkm2.h"
-#include "dialogs/setkm.h"
+#include "pickers/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/screenshot.h"

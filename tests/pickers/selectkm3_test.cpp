@@ -1,4 +1,3 @@
-#include "dialogs/setkm.h"
 #include "model/cellwrites.h"
 #include "model/entities.h"
 #include "model/kmsetstr.h"
@@ -6,6 +5,7 @@
 #include "model/timetablesystem.h"
 #include "pickers/selectkm2.h"
 #include "pickers/selectkm3.h"
+#include "pickers/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 

@@ -1,7 +1,7 @@
-#include "grid/twips.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "pickers/selectkm.h"
+#include "platform/widgets/twips.h"
 #include "support/fixtures.h"
 
 #include <QListWidget>

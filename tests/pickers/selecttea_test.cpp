@@ -1,6 +1,6 @@
 #include "pickers/selecttea.h"
 
-#include "dialogs/newteacher.h"
+#include "pickers/newteacher.h"
 
 #include "model/entities.h"
 #include "model/timetablesystem.h"

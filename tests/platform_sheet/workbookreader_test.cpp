@@ -4,6 +4,7 @@
 #include "platform/sheet/xlsxreader.h"
 
 #include "sheetfiles.h"
+#include "support/xlsbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ namespace {
 using test::PackageWithSheet;
 using test::WriteAll;
 using test::WriteZip;
+using test::ZipMember;
 
 QByteArray Sheet(const QByteArray &sheetData)
 {
@@ -208,6 +210,34 @@ TEST(WorkbookReader, HostileFilesAreRefusedWithTheirReason)
     for (int column = 1; column <= 11; ++column)
         cells += QByteArray("<c r=\"") + CellName(1, column).toLatin1() + "\"><v>1</v></c>";
     WriteZip(at("eleven-cells.xlsx"), PackageWithSheet(Sheet("<row r=\"1\">" + cells + "</row>")));
+    // Sheets that all name the same part, and a text kept once that four cells refer to: small
+    // files that cost as much as many parts or many texts.
+    auto sheets = [&](const char *name, int count) {
+        QList<ZipMember> members = PackageWithSheet(Sheet({}));
+        QByteArray list;
+        for (int i = 1; i <= count; ++i)
+            list += QByteArray("<sheet name=\"S") + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i)
+                  + "\" r:id=\"rId1\"/>";
+        for (auto &[member, data] : members)
+            if (member == QLatin1String("xl/workbook.xml"))
+                data.replace(data.indexOf("<sheets>"), data.indexOf("</sheets>") - data.indexOf("<sheets>"),
+                             "<sheets>" + list);
+        WriteZip(at(name), members);
+    };
+    sheets("three-sheets.xlsx", 3);
+    sheets("four-sheets.xlsx", 4);
+    const QByteArray fourTimes = R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>0</v></c></row>
+<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2" t="s"><v>0</v></c></row>)";
+    const QByteArray strings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>)"
+                               + QByteArray(25, 'a') + "</t></si></sst>";
+    WriteZip(at("text-four-times.xlsx"), PackageWithSheet(Sheet(fourTimes), strings));
+    {
+        Workbook legacy;
+        Worksheet *sheet = legacy.addSheet(QStringLiteral("Sheet1"));
+        for (const char *cell : {"A1", "B1", "A2", "B2"})
+            sheet->setValue(QString::fromLatin1(cell), QString(25, u'a'));
+        WriteAll(at("text-four-times.xls"), bench::XlsFile(legacy));
+    }
 
     const struct {
         const char *what;
@@ -219,8 +249,13 @@ TEST(WorkbookReader, HostileFilesAreRefusedWithTheirReason)
         {"a sparse file", at("sparse.xlsx"), "文件太大（200 MB，最多 10 MB）"},
         {"tiny elements", at("tiny-elements.xlsx"), "xl/worksheets/sheet1.xml 中的元素太多（约 7000006 个）"},
         {"more cells than allowed", at("eleven-cells.xlsx"), "工作簿的单元格多于 10 个"},
+        {"more sheets than allowed", at("four-sheets.xlsx"), "工作簿太大：超过 3 张工作表"},
+        {"a text in more cells than allowed",
+         at("text-four-times.xlsx"), "工作簿的单元格共有 100 个字符的文字（一段文字在几个单元格中就算几次），多于 99 个"},
+        {"the same in a legacy file", at("text-four-times.xls"),
+         "工作簿的单元格共有 100 个字符的文字（一段文字在几个单元格中就算几次），多于 99 个"},
     };
-    const WorkbookLimits limits{qint64(10) << 20, 10};
+    const WorkbookLimits limits{qint64(10) << 20, 10, 3, 99};
     for (const auto &c : cases) {
         Workbook book;
         book.addSheet(QStringLiteral("before"));
@@ -229,8 +264,13 @@ TEST(WorkbookReader, HostileFilesAreRefusedWithTheirReason)
         EXPECT_EQ(error, c.why) << c.what;
         EXPECT_EQ(book.sheetNames(), QStringList{"before"}) << c.what;
     }
-    Workbook ten;
-    EXPECT_TRUE(ReadWorkbook(at("eleven-cells.xlsx"), &ten, nullptr, {qint64(10) << 20, 11}));
+    // Right at the limits the same files are read.
+    for (const char *name : {"eleven-cells.xlsx", "three-sheets.xlsx", "text-four-times.xlsx", "text-four-times.xls"}) {
+        Workbook book;
+        QString error;
+        EXPECT_TRUE(ReadWorkbook(at(name), &book, &error, {qint64(10) << 20, 11, 3, 100}))
+            << name << error.toStdString();
+    }
 }
 
 // A package is read from the file that was opened and checked: a FIFO renamed over its path in
@@ -250,7 +290,7 @@ TEST(WorkbookReader, APackageIsReadFromTheFileCheckedWhateverThePathNamesMeanwhi
 
     Workbook book;
     QString why;
-    ASSERT_TRUE(ReadXlsx(file, &book, &why, MaxWorkbookCells)) << why.toStdString();
+    ASSERT_TRUE(ReadXlsx(file, &book, &why)) << why.toStdString();
     EXPECT_EQ(book.sheetNames(), QStringList{QStringLiteral("课表")});
     EXPECT_EQ(book.sheetAt(0).value(2, 3), CellValue(QStringLiteral("语文")));
 }

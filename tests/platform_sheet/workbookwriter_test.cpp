@@ -21,6 +21,15 @@ namespace {
 using test::FolderEntries;
 using test::ReadAll;
 
+// One member of the package written at path.
+bool readMember(const QString &path, const QString &name, QByteArray *data, QString *why)
+{
+    RegularFile file;
+    ZipArchive zip;
+    return file.open(path, ZipArchive::MaxMemberSize, why) == FileCheck::Ok && zip.open(file, why)
+           && zip.read(name, data, why);
+}
+
 // A small timetable-like workbook: texts (Chinese, multi-line, formula-like), numbers,
 // logical values, formats and merges on three sheets.
 Workbook SampleBook()
@@ -51,6 +60,8 @@ Workbook SampleBook()
     timetable->setRowHeight(1, 21.75);
     timetable->pageSetup().paperSize = 9;
     timetable->pageSetup().centerHorizontally = true;
+    timetable->addRowBreak(30);
+    timetable->addRowBreak(5);
 
     PageSetup &page = book.addSheet(QStringLiteral("Empty"))->pageSetup();
     page.orientation = PageSetup::Orientation::Landscape;
@@ -118,15 +129,33 @@ TEST(WorkbookFile, IdenticalFormatsAreStoredOnce)
     QString path = dir.filePath(QStringLiteral("f.xlsx"));
     ASSERT_TRUE(WriteWorkbook(book, path));
 
-    RegularFile file;
-    ASSERT_EQ(file.open(path, ZipArchive::MaxMemberSize), FileCheck::Ok);
-    ZipArchive zip;
-    QString why;
     QByteArray styles;
-    ASSERT_TRUE(zip.open(file, &why)) << why.toStdString();
-    ASSERT_TRUE(zip.read(QStringLiteral("xl/styles.xml"), &styles, &why)) << why.toStdString();
+    QString why;
+    ASSERT_TRUE(readMember(path, QStringLiteral("xl/styles.xml"), &styles, &why)) << why.toStdString();
     // Two formats (bordered, bordered and bold) over 1000 cells of two sheets, plus the default.
     EXPECT_TRUE(styles.contains("<cellXfs count=\"3\">")) << styles.constData();
+}
+
+// A sheet of more pages than the file format holds breaks for is still written, with the first
+// 1023 of its breaks.
+TEST(WorkbookFile, PageBreaksBeyondTheFormatsLimitAreLeftOut)
+{
+    QTemporaryDir dir;
+    Workbook book;
+    Worksheet *s = book.addSheet(QStringLiteral("课表"));
+    for (int page = 1; page <= 1500; ++page) {
+        s->setValue(page * 40, 1, page);
+        s->addRowBreak(page * 40);
+    }
+    const QString path = dir.filePath(QStringLiteral("f.xlsx"));
+    QString why;
+    ASSERT_TRUE(WriteWorkbook(book, path, &why)) << why.toStdString();
+
+    QByteArray sheet;
+    ASSERT_TRUE(readMember(path, QStringLiteral("xl/worksheets/sheet1.xml"), &sheet, &why)) << why.toStdString();
+    EXPECT_EQ(sheet.count("<brk "), 1023);
+    EXPECT_TRUE(sheet.contains("<brk id=\"39\" ")) << "the first page ends with row 39";
+    EXPECT_FALSE(sheet.contains("<brk id=\"40959\" ")) << "row 40960 would start page 1025";
 }
 
 TEST(WorkbookFile, AnotherReaderSeesValuesMergesAndFormats)
@@ -161,6 +190,8 @@ out["border"] = t["C3"].border.left.style
 out["rowHeight"] = t.row_dimensions[1].height
 out["paper"] = t.page_setup.paperSize
 out["centred"] = [t.print_options.horizontalCentered, t.print_options.verticalCentered]
+# openpyxl numbers a break by the row above it.
+out["breaks"] = [b.id for b in t.row_breaks.brk]
 e = wb["Empty"]
 out["page"] = [e.page_setup.orientation, e.sheet_properties.pageSetUpPr.fitToPage, e.page_setup.fitToWidth,
                e.page_setup.fitToHeight, e.print_options.gridLines, e.print_options.verticalCentered,
@@ -201,6 +232,7 @@ print(json.dumps(out, ensure_ascii=False))
     EXPECT_EQ(o["paper"].toVariant().toInt(), 9);
     auto json = [](const QJsonValue &v) { return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact); };
     EXPECT_EQ(json(o["centred"]), QByteArray("[true,null]"));
+    EXPECT_EQ(json(o["breaks"]), QByteArray("[4,29]")) << "pages starting at rows 5 and 30";
     EXPECT_EQ(json(o["page"]), QByteArray(R"(["landscape",true,2,0,true,true,0.5,"课表"])"));
 }
 

@@ -119,6 +119,50 @@ TEST(Worksheet, MergesWidthsAndHeights)
     EXPECT_LT(s.rowHeight(3), 0);
 }
 
+// What the page breaks of a printed sheet are computed from: each row's height on paper and how
+// much of the sheet one page holds.
+TEST(Worksheet, PrintedRowHeightsAndPageBreaks)
+{
+    Worksheet s(QStringLiteral("S"));
+    s.setRowHeight(2, 21.75);
+    s.range(u"A2").setFontSize(12);
+    s.setValue(3, 1, QStringLiteral("星期一"));
+    s.range(u"B4").setFontSize(10);
+    s.range(u"C5").setFontSize(22);
+    EXPECT_EQ(s.printedRowHeight(1), kDefaultRowHeight) << "an empty row";
+    EXPECT_EQ(s.printedRowHeight(2), 21.75) << "a row's own height holds whatever its font";
+    EXPECT_EQ(s.printedRowHeight(3), kDefaultRowHeight) << "the default font";
+    EXPECT_EQ(s.printedRowHeight(4), kDefaultRowHeight) << "a smaller font keeps the default height";
+    EXPECT_EQ(s.printedRowHeight(5), 30) << "a font twice the default one's size, a row twice as high";
+
+    for (int row : {40, 1, 12, 0, -3, 12})
+        s.addRowBreak(row);
+    EXPECT_EQ(s.rowBreaks(), std::set<int>({12, 40})) << "row 1 starts the first page anyway";
+}
+
+TEST(PageSetup, PrintableHeightOfThePage)
+{
+    const auto page = [](int paper, PageSetup::Orientation orientation, double top, double bottom, int scale) {
+        PageSetup p;
+        p.paperSize = paper;
+        p.orientation = orientation;
+        p.marginTop = top;
+        p.marginBottom = bottom;
+        p.scale = scale;
+        return p.printableHeight();
+    };
+    using O = PageSetup::Orientation;
+    const double a4 = 297 / 25.4 * 72;
+    const double a4Wide = 210 / 25.4 * 72;
+    EXPECT_DOUBLE_EQ(page(9, O::Default, -1, -1, 100), a4 - 108) << "A4 at the default margins of 0.75 inch";
+    EXPECT_DOUBLE_EQ(page(9, O::Portrait, 1, 0.5, 100), a4 - 108);
+    EXPECT_DOUBLE_EQ(page(9, O::Landscape, -1, -1, 100), a4Wide - 108);
+    EXPECT_DOUBLE_EQ(page(1, O::Default, 0, 0, 100), 792) << "Letter";
+    EXPECT_DOUBLE_EQ(page(9, O::Default, -1, -1, 50), (a4 - 108) * 2) << "half the size, twice the rows";
+    EXPECT_DOUBLE_EQ(page(0, O::Default, -1, -1, 100), 792 - 108) << "the printer's paper: the shorter of A4 and Letter";
+    EXPECT_DOUBLE_EQ(page(0, O::Landscape, -1, -1, 100), a4Wide - 108);
+}
+
 TEST(Workbook, SheetsByNameAndOrder)
 {
     Workbook book;

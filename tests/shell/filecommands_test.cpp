@@ -1,4 +1,5 @@
 #include "files/configworkbook.h"
+#include "files/savesystem.h"
 #include "model/reclog.h"
 #include "mainwindowfixture.h"
 #include "model/entities.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <new>
 
 using namespace velmora;
 using test::MainWindowTest;
@@ -217,6 +220,47 @@ TEST_F(MainWindowTest, OpenOfAFileThatIsNoTimetableChangesNothing)
     EXPECT_EQ(main->recentCaptions(), QStringList({QString()}));
 }
 
+// Memory that runs out half-way through an open (here: the progress window throws once the classes
+// are read) is reported, and the system, its tree and the current file stay as they were.
+TEST_F(MainWindowTest, AnOpenThatStopsHalfWayIsReportedAndChangesNothing)
+{
+    class FailingProgress final : public ProgressSink {
+    public:
+        FailingProgress() : saved_(&progress()) { setProgressSink(this); }
+        ~FailingProgress() override { setProgressSink(saved_); }
+        void begin(const QString &) override {}
+        void setText(const QString &text) override
+        {
+            if (text.startsWith(QStringLiteral("正在读入教师")))
+                throw std::bad_alloc();
+        }
+        void end() override {}
+
+    private:
+        ProgressSink *saved_;
+    };
+    AddBan(QStringLiteral("一年级"), QStringLiteral("三班"));
+    const QString file = path(QStringLiteral("school.vtx"));
+    ASSERT_TRUE(SaveSystem(file));
+    test::LoadSampleSystem();
+    WriteTreeview1();
+    Sys().CurFile = path(QStringLiteral("current.xml"));
+    const QStringList tree = test::treeLines(*main);
+    const int classes = int(Sys().BanList.size());
+    test::services().clear();
+    test::services().answers = {Answer::No}; // not saved first
+
+    dialogs.openAnswers = {file};
+    {
+        FailingProgress failing;
+        main->Menu_F_Open_Click();
+    }
+    EXPECT_EQ(test::services().messages, QStringList({kFailed}));
+    EXPECT_EQ(Sys().BanList.size(), classes);
+    EXPECT_EQ(test::treeLines(*main), tree);
+    EXPECT_EQ(Sys().CurFile, path(QStringLiteral("current.xml")));
+}
+
 // The question before a command that replaces the system: Cancel, and a Yes whose save fails or
 // is cancelled, stop the command before its dialog; No goes on without saving.
 TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
@@ -241,7 +285,10 @@ TEST_F(MainWindowTest, SaveQuestionStopsTheCommandUnlessTheSaveHappened)
         std::function<bool(KbMain &)> run; // true when the command went on past the question
     };
     int wizards = 0;
-    main->setNewWizard([&](QWidget *) { ++wizards; });
+    main->setNewWizard([&](QWidget *) {
+        ++wizards;
+        return NewSystemOutcome::Stayed;
+    });
     main->CheckMenuFile(file);
     main->uncheckMenuFiles();
     const Command commands[] = {
@@ -292,12 +339,50 @@ TEST_F(MainWindowTest, NewWithoutCurrentFileAsksNothingAndFillsTheLimitTables)
         EXPECT_EQ(owner, main.get());
         ++wizards;
         Sys().KsDay.fill(0);
+        return NewSystemOutcome::Stayed;
     });
     EXPECT_TRUE(main->command(QStringLiteral("Menu_F_New"))->isEnabled());
     main->command(QStringLiteral("Menu_F_New"))->trigger();
     EXPECT_EQ(wizards, 1);
     EXPECT_TRUE(test::services().questions.isEmpty());
     EXPECT_NE(Sys().KsDay[40], 0);
+}
+
+// A new system whose file the wizard could not write is asked about before it is replaced, even
+// with no file current; a cancelled wizard leaves it so, and only a save forgets it.
+TEST_F(MainWindowTest, ANewSystemTheWizardCouldNotSaveIsAskedAbout)
+{
+    NewSystemOutcome outcome = NewSystemOutcome::NotSaved;
+    main->setNewWizard([&](QWidget *) {
+        if (outcome != NewSystemOutcome::Stayed) {
+            ReSetSystem();
+            Sys().CurFile.clear();
+        }
+        return outcome;
+    });
+    const auto openAsks = [&] {
+        test::services().clear();
+        test::services().answers = {Answer::Cancel};
+        dialogs.asked.clear();
+        main->Menu_F_Open_Click();
+        EXPECT_EQ(dialogs.asked.isEmpty(), !test::services().questions.isEmpty());
+        return test::services().questions == QStringList{kSaveFirst};
+    };
+    const struct {
+        NewSystemOutcome outcome;
+        bool asks;
+    } steps[] = {
+        {NewSystemOutcome::NotSaved, true},
+        {NewSystemOutcome::Stayed, true},
+        {NewSystemOutcome::Saved, false},
+    };
+    for (const auto &step : steps) {
+        outcome = step.outcome;
+        test::services().clear();
+        test::services().answers = {Answer::No};
+        main->Menu_F_New_Click();
+        EXPECT_EQ(openAsks(), step.asks) << static_cast<int>(step.outcome);
+    }
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing)

@@ -84,7 +84,8 @@ TEST_F(MainWindowTest, ToolbarHasTwelveButtonsInOrder)
         EXPECT_EQ(main->toolbarButton(button), main->Toolbar1()->actions()[button - 1]);
 }
 
-// Entries whose dialog or job the program does not have yet stay disabled, whatever else happens.
+// Every entry has its job from the start, only undo and redo wait for the move log; an entry made
+// unavailable is disabled until it is available again.
 TEST_F(MainWindowTest, EntriesWithoutTheirJobAreDisabled)
 {
     QStringList disabled;

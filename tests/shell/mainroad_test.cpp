@@ -2,20 +2,20 @@
 // look at a class, move a lesson, take it back and forth, lock a lesson, save, start again, open
 // what was saved, save as a workbook, and try a damaged file.
 
-#include "model/reclog.h"
 #include "grid/gridstate.h"
 #include "grid/gridsurface.h"
 #include "grid/kbgrid.h"
-#include "grid/kbgridmenu.h"
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
 #include "mainwindowfixture.h"
+#include "model/reclog.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "platform/widgets/fileoption.h"
 #include "platform/widgets/qorvinform.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
+#include "views/kbgridmenu.h"
 #include "views/kbts.h"
 #include "views/kbview.h"
 

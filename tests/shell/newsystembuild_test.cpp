@@ -79,7 +79,7 @@ TEST_F(NewSystemBuild, WorkedExampleIsBuiltSavedAndShownInTheTree)
               text("年级总数：2\r\n  班总数：6\r\n教师人数：5\r\n特殊教室：2"));
     RecLog().Add(0, 0, text("语文"), QString());
 
-    ASSERT_TRUE(FinishNewSystem(data, text("1"), location));
+    ASSERT_EQ(FinishNewSystem(data, text("1"), location), NewSystemOutcome::Saved);
     const TimetableSystem &s = Sys();
     EXPECT_TRUE(test::services().messages.isEmpty()) << test::services().messages.join(u'\n').toStdString();
     EXPECT_TRUE(test::services().questions.isEmpty());
@@ -317,7 +317,8 @@ TEST_F(NewSystemBuild, AnExistingFileIsReplacedOnlyAfterYes)
 
     test::services().answers = {Answer::No};
     bool closedEarly = false;
-    EXPECT_FALSE(FinishNewSystem(workedExample(), text("1"), location, [&] { closedEarly = true; }));
+    EXPECT_EQ(FinishNewSystem(workedExample(), text("1"), location, [&] { closedEarly = true; }),
+              NewSystemOutcome::Stayed);
     EXPECT_EQ(test::services().questions, QStringList({question}));
     EXPECT_FALSE(closedEarly);
     EXPECT_EQ(readAll(location), before);
@@ -326,7 +327,8 @@ TEST_F(NewSystemBuild, AnExistingFileIsReplacedOnlyAfterYes)
 
     test::services().clear();
     test::services().answers = {Answer::Yes};
-    EXPECT_TRUE(FinishNewSystem(workedExample(), text("1"), location, [&] { closedEarly = true; }));
+    EXPECT_EQ(FinishNewSystem(workedExample(), text("1"), location, [&] { closedEarly = true; }),
+              NewSystemOutcome::Saved);
     EXPECT_TRUE(closedEarly);
     EXPECT_EQ(test::services().questions, QStringList({question}));
     EXPECT_EQ(readAll(location), XmlFileText());
@@ -338,7 +340,7 @@ TEST_F(NewSystemBuild, AnExistingFileIsReplacedOnlyAfterYes)
 TEST_F(NewSystemBuild, AFailedSaveIsReportedAndTheNewSystemStays)
 {
     const QString location = path(text("no-such-folder/new.xml"));
-    EXPECT_TRUE(FinishNewSystem(workedExample(), text("1"), location));
+    EXPECT_EQ(FinishNewSystem(workedExample(), text("1"), location), NewSystemOutcome::NotSaved);
     ASSERT_EQ(test::services().messages.size(), 1);
     EXPECT_TRUE(test::services().messages[0].startsWith(text("未知原因导致操作失败!")));
     EXPECT_FALSE(QFile::exists(location));
@@ -352,7 +354,7 @@ TEST_F(NewSystemBuild, AFailedSaveIsReportedAndTheNewSystemStays)
 TEST_F(NewSystemBuild, AWorkbookLocationWritesAWorkbook)
 {
     const QString location = path(text("plan.vtx"));
-    EXPECT_TRUE(FinishNewSystem(workedExample(), text("1"), location));
+    EXPECT_EQ(FinishNewSystem(workedExample(), text("1"), location), NewSystemOutcome::Saved);
     EXPECT_TRUE(test::services().messages.isEmpty()) << test::services().messages.join(u'\n').toStdString();
     ASSERT_TRUE(QFile::exists(location));
     ReSetSystem();

@@ -1,14 +1,18 @@
 #include "shell/newsystemform.h"
 
-#include "grid/twips.h"
+#include "files/xmlfile.h"
+#include "grid/helpform.h"
 #include "mainwindowfixture.h"
 #include "model/timetablesystem.h"
-#include "shell/helpform.h"
+#include "platform/widgets/twips.h"
+#include "shell/programfolder.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -355,6 +359,110 @@ TEST_F(MainWindowTest, NewOpensTheWizardWhoseFinishInstallsTheNewSystem)
     EXPECT_NE(main->node(text("Sba08级1班")), nullptr);
     EXPECT_NE(Sys().KsDay[40], 0) << "the limit tables are filled after the wizard";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The location on the last page decides whether 完成 may replace the system, and a new system whose
+// file could not be written is asked about before the next 打开 replaces it.
+TEST_F(MainWindowTest, WizardLocationsStayOnTheLastPageOrLeaveTheNewSystemAskedAbout)
+{
+    const QString existing = path(text("existing.xml"));
+    const QByteArray oldBytes = "<old/>";
+    const QString folderless = path(text("no-such-folder/new.xml"));
+    enum class File { None, Old, New };
+    const struct Case {
+        const char *name;
+        QString location;
+        QList<Answer> answers;
+        bool stays;
+        QString message; // the start of the one message, "" for none
+        QString file;
+        File content;
+        bool nextOpenAsks;
+    } cases[] = {
+        {"empty", QString(), {}, true, text("请输入课表文件的保存位置！"), existing, File::Old, false},
+        {"blanks", text("  \t "), {}, true, text("请输入课表文件的保存位置！"), existing, File::Old, false},
+        {"a folder that cannot be written", folderless, {}, false, text("未知原因导致操作失败!"), folderless,
+         File::None, true},
+        {"an existing file, 否", existing, {Answer::No}, true, QString(), existing, File::Old, false},
+        {"an existing file, 是", existing, {Answer::Yes}, false, QString(), existing, File::New, true},
+        {"a good path", path(text("new.xml")), {}, false, QString(), path(text("new.xml")), File::New, true},
+    };
+    const QString sample = sampleFile(text("sample.xml"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The sample system, in no file, as if nothing was done before.
+        ASSERT_TRUE(main->openTimetable(sample));
+        const QString sampleName = Sys().KbName;
+        Sys().CurFile.clear();
+        QFile::remove(path(text("new.xml")));
+        QFile out(existing);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(oldBytes);
+        out.close();
+        test::services().clear();
+        test::services().answers = c.answers;
+
+        int stayedOn = -1;
+        test::WhenModal<NewSystemForm>([&](NewSystemForm &wizard) {
+            for (int step = 0; step < 4; ++step)
+                wizard.next();
+            wizard.locationBox()->setText(c.location);
+            wizard.cancelOrFinish();
+            if (wizard.isVisible()) {
+                stayedOn = wizard.step();
+                EXPECT_EQ(wizard.locationBox()->text(), c.location);
+                wizard.reject();
+            }
+        });
+        main->Menu_F_New_Click();
+
+        EXPECT_EQ(stayedOn, c.stays ? 4 : -1);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(test::services().messages.isEmpty()) << test::services().messages.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(test::services().messages.size(), 1);
+            EXPECT_TRUE(test::services().messages[0].startsWith(c.message)) << test::services().messages[0].toStdString();
+        }
+        EXPECT_EQ(Sys().KbName, c.stays ? sampleName : text("2006-2007学年度第一学期"));
+        QFile in(c.file);
+        switch (c.content) {
+        case File::None: EXPECT_FALSE(in.exists()); break;
+        case File::Old: ASSERT_TRUE(in.open(QIODevice::ReadOnly)); EXPECT_EQ(in.readAll(), oldBytes); break;
+        case File::New: ASSERT_TRUE(in.open(QIODevice::ReadOnly)); EXPECT_EQ(in.readAll(), XmlFileText()); break;
+        }
+
+        test::services().clear();
+        test::services().answers = {Answer::Cancel};
+        dialogs.asked.clear();
+        main->Menu_F_Open_Click();
+        EXPECT_EQ(!test::services().questions.isEmpty(), c.nextOpenAsks);
+        EXPECT_EQ(dialogs.asked.isEmpty(), c.nextOpenAsks) << "Cancel keeps the new system";
+    }
+}
+
+// The program's folder is proposed only where a file can be written into it.
+TEST(NewTimetableFolder, IsTheProgramFolderWhenWritableElseDocumentsOrHome)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(text("plain.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QFileInfo documentsInfo(documents);
+    const QString fallback = documentsInfo.isDir() && documentsInfo.isWritable() ? documents : QDir::homePath();
+    const struct {
+        const char *name;
+        QString folder;
+        QString proposed;
+    } cases[] = {
+        {"writable", dir.path(), dir.path()},
+        {"missing", dir.filePath(text("gone")), fallback},
+        {"a file, no folder", file.fileName(), fallback},
+        {"unknown", QString(), fallback},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NewTimetableFolder(c.folder), c.proposed) << c.name;
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "views/ljkbgrid.h"
 #include "mainwindowfixture.h"
 #include "print/printpreview.h"
+#include "shell/printcommands.h"
 #include "support/scripted_services.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace velmora;
@@ -55,7 +59,8 @@ TEST_F(PrintCommands, FileMenuEntriesPrintTheirSets)
         ASSERT_TRUE(action->isEnabled());
         action->trigger();
         EXPECT_EQ(services().progressTexts, c.texts);
-        EXPECT_EQ(services().openedDocuments.size(), 1);
+        ASSERT_EQ(services().openedDocuments.size(), 1);
+        EXPECT_EQ(main->statusPanel()->text(), PrintedStatus(services().openedDocuments[0]));
         EXPECT_TRUE(services().messages.isEmpty());
         EXPECT_EQ(services().progressOpen, 0);
     }
@@ -80,7 +85,8 @@ TEST_F(PrintCommands, TimetablePrintButtonPrintsTheClassOrTeacherShown)
         ASSERT_TRUE(button->isEnabled());
         button->click();
         EXPECT_EQ(services().progressTexts, QStringList({QString::fromUtf8(c.text)}));
-        EXPECT_EQ(services().openedDocuments.size(), 1);
+        ASSERT_EQ(services().openedDocuments.size(), 1);
+        EXPECT_EQ(main->statusPanel()->text(), PrintedStatus(services().openedDocuments[0]));
     }
 }
 
@@ -105,7 +111,50 @@ TEST_F(PrintCommands, GradeAndRoomPrintButtonsPrintWhatTheyShow)
         button->click();
         ASSERT_FALSE(services().progressTexts.isEmpty());
         EXPECT_EQ(services().progressTexts.first(), QString::fromUtf8(c.text));
-        EXPECT_EQ(services().openedDocuments.size(), 1);
+        ASSERT_EQ(services().openedDocuments.size(), 1);
+        EXPECT_EQ(main->statusPanel()->text(), PrintedStatus(services().openedDocuments[0]));
+    }
+}
+
+// Whether or not the desktop has a program to show it, the user learns where the written file
+// is: the status bar names it after every print and export, and a message when nothing opened it.
+TEST_F(PrintCommands, TheUserIsToldWhereTheWrittenFileIs)
+{
+    const QString exported = path(QStringLiteral("设置.xlsx"));
+    const struct {
+        const char *command;
+        bool opens;
+    } cases[] = {
+        {"Menu_F_P_Ban", true},
+        {"Menu_F_P_Ban", false},
+        {"Menu_F_PrintAllGJ", false},
+        {"Menu_F_OutDat", true},
+        {"Menu_F_OutDat", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << (c.opens ? " opens" : " does not open"));
+        services().clear();
+        services().openSucceeds = c.opens;
+        services().answers = {Answer::Yes}; // to replace the export of the case before
+        main->statusPanel()->clear();
+        dialogs.saveAnswers = {exported};
+        const bool exporting = QByteArray(c.command) == "Menu_F_OutDat";
+        main->command(QString::fromUtf8(c.command))->trigger();
+
+        ASSERT_EQ(services().openedDocuments.size(), 1);
+        const QString file = services().openedDocuments[0];
+        const QString fullPath = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+        if (exporting) {
+            EXPECT_EQ(file, exported);
+        }
+        EXPECT_EQ(main->statusPanel()->text(), exporting ? ExportedStatus(file) : PrintedStatus(file));
+        EXPECT_TRUE(main->statusPanel()->text().endsWith(fullPath)) << main->statusPanel()->text().toStdString();
+        if (c.opens) {
+            EXPECT_TRUE(services().messages.isEmpty());
+        } else {
+            ASSERT_EQ(services().messages.size(), 1);
+            EXPECT_TRUE(services().messages[0].contains(fullPath)) << services().messages[0].toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/setclassrom.h"
 #include "dialogs/setgroup.h"
+#include "dialogs/setkcts.h"
 #include "dialogs/setlj.h"
 #include "dialogs/settea.h"
 #include "dialogs/systemset.h"
@@ -9,14 +10,13 @@
 #include "mainwindowfixture.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
-#include "pickers/setkcts.h"
+#include "support/modal.h"
+#include "support/scripted_services.h"
 #include "views/gpkb.h"
 #include "views/gpkbgrid.h"
 #include "views/kbview.h"
 #include "views/ljkb.h"
 #include "views/ljkbgrid.h"
-#include "support/modal.h"
-#include "support/scripted_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,6 +112,48 @@ TEST_F(MainWindowTest, ARequestWhileOpenSavesTheShownEntityFirst)
     EXPECT_EQ(Sys().GpList[1].teaTs, QStringLiteral("1"));
     EXPECT_EQ(group->nameBox()->text(), QStringLiteral("音乐"));
     group->cancelButton()->click();
+}
+
+// A capacity that is no number is refused where it would be saved (确定, the arrows, a request to
+// show another room): the dialog stays on its room with the typed text, and the room keeps its
+// limit until the text is mended.
+TEST_F(MainWindowTest, ARoomCapacityThatIsNoNumberIsRefusedUntilMended)
+{
+    AddClassRom(QStringLiteral("琴房"), QString());
+    AddClassRom(QStringLiteral("实验室"), QString());
+    Sys().ClassRomList[1].banCount = 2;
+    SetClassRom *room = ShowSetClassRom(main.get(), 1, false);
+    room->capacityBox()->setText(QStringLiteral("ab"));
+    room->specialBox()->setText(QStringLiteral("1"));
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } commands[] = {
+        {"确定", [room] { room->okButton()->click(); }},
+        {"↑", [room] { room->upButton()->click(); }},
+        {"↓", [room] { room->downButton()->click(); }},
+        {"another room asked for", [this] { ShowSetClassRom(main.get(), 2, false); }},
+    };
+    for (const auto &command : commands) {
+        test::services().clear();
+        command.run();
+        EXPECT_EQ(test::services().messages,
+                  QStringList{QStringLiteral("“能同时上课的班数”必须填写0到32767之间的整数！")})
+            << command.name;
+        EXPECT_TRUE(room->isVisible()) << command.name;
+        EXPECT_EQ(room->nameBox()->text(), QStringLiteral("琴房")) << command.name;
+        EXPECT_EQ(room->capacityBox()->text(), QStringLiteral("ab")) << command.name;
+        EXPECT_EQ(Sys().ClassRomList[1].banCount, 2) << command.name;
+        EXPECT_EQ(Sys().ClassRomList[1].ts, QString()) << command.name;
+    }
+
+    test::services().clear();
+    room->capacityBox()->setText(QStringLiteral("3 "));
+    room->okButton()->click();
+    EXPECT_TRUE(test::services().messages.isEmpty());
+    EXPECT_FALSE(room->isVisible());
+    EXPECT_EQ(Sys().ClassRomList[1].banCount, 3);
+    EXPECT_EQ(Sys().ClassRomList[1].ts, QStringLiteral("1"));
 }
 
 // The tree's 设置 on a node shows that node's entity.

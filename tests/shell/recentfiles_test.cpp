@@ -40,7 +40,10 @@ void startProgram(KbMain &start, const QString &folder, int &wizards)
     test::services().clear();
     start.setSettingsFolder(folder);
     start.setProgramFolder(folder);
-    start.setNewWizard([&wizards](QWidget *) { ++wizards; });
+    start.setNewWizard([&wizards](QWidget *) {
+        ++wizards;
+        return NewSystemOutcome::Stayed;
+    });
     Main(start);
 }
 

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -160,6 +161,41 @@ TEST(InputBox, GivesTheTextTypedOrNothingAfterCancel)
     EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QStringLiteral("三"));
     test::WhenModal<QInputDialog>([](QInputDialog &box) { box.reject(); });
     EXPECT_EQ(prompter.inputBox(QStringLiteral("请输入新班的名字："), QStringLiteral("一班")), QString());
+}
+
+// A window manager draws the caption between the window icon and three buttons; a box as narrow
+// as a short message showed "V… ra" or no caption at all.
+TEST(MessageBoxes, AreWideEnoughForTheWholeCaption)
+{
+    const QString title = ApplicationTitle();
+    auto needed = [](const QWidget &box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 4 * bar;
+    };
+    WidgetPrompter prompter;
+    for (const QString &caption : {title, QStringLiteral("Velmora 学校课表编排")}) {
+        SCOPED_TRACE(caption.toStdString());
+        setApplicationTitle(caption);
+        test::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_EQ(box.windowTitle(), caption);
+            EXPECT_GE(box.width(), needed(box));
+            box.accept();
+        });
+        prompter.showMessage(QStringLiteral("设置完毕！"));
+        test::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            EXPECT_GE(box.width(), needed(box));
+            box.button(QMessageBox::No)->click();
+        });
+        EXPECT_EQ(prompter.askYesNo(QStringLiteral("是否继续？")), Answer::No);
+        test::WhenModal<QInputDialog>([&](QInputDialog &box) {
+            EXPECT_GE(box.width(), needed(box));
+            box.reject();
+        });
+        prompter.inputBox(QStringLiteral("名字："), QString());
+    }
+    setApplicationTitle(title);
 }
 
 TEST(FileProgressWindow, ShowsTitleAndProgressTextUntilTheEnd)
@@ -375,18 +411,51 @@ TEST_F(MainWindowTest, AboutBoxOpensOnlyAnExistingTimetableFile)
     }
 }
 
-TEST_F(MainWindowTest, HelpOpensTheHelpDocumentWhenPresent)
+// 如何使用 hands "help.doc" to the desktop where the program's folder has one, otherwise the user
+// guide beside the program; with neither it says so and opens nothing.
+TEST_F(MainWindowTest, HelpOpensTheHelpDocumentOrTheGuide)
 {
-    OpenedFiles opened;
-    main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
-    EXPECT_EQ(test::services().messages, QStringList({QStringLiteral("没有找到帮助文件，请与作者联系！")}));
-    EXPECT_TRUE(opened.files.isEmpty());
+    const QString doc = path(QStringLiteral("help.doc"));
+    const QString guide = path(QStringLiteral("help.html"));
+    const QString none;
+    const struct {
+        const char *files; // what the program's folder holds
+        const QString &opened;
+    } cases[] = {
+        {"", none},
+        {"help.html", guide},
+        {"help.doc help.html", doc},
+        {"help.doc", doc},
+        {"help.html/", none}, // a folder of that name
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.files);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        for (const QString &name : QString::fromUtf8(c.files).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (name.endsWith(QLatin1Char('/')))
+                QDir(dir.path()).mkdir(name.chopped(1));
+            else
+                touch(path(name));
+        }
+        test::services().clear();
+        main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
+        if (c.opened.isEmpty()) {
+            EXPECT_EQ(test::services().messages, QStringList({QStringLiteral("没有找到帮助文件，请与作者联系！")}));
+            EXPECT_TRUE(test::services().openedDocuments.isEmpty());
+        } else {
+            EXPECT_TRUE(test::services().messages.isEmpty());
+            EXPECT_EQ(test::services().openedDocuments, QStringList({c.opened}));
+        }
+    }
 
-    touch(path(QStringLiteral("help.doc")));
+    // A desktop without a program for the document: the user learns where it is.
+    touch(doc);
     test::services().clear();
+    test::services().openSucceeds = false;
     main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
-    EXPECT_TRUE(test::services().messages.isEmpty());
-    EXPECT_EQ(opened.files, QStringList({path(QStringLiteral("help.doc"))}));
+    EXPECT_EQ(test::services().messages,
+              QStringList({QStringLiteral("帮助文件是 %1，但无法打开它。\n请另行打开该文件。").arg(doc)}));
 }
 
 #include "windows_test.moc"

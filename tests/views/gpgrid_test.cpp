@@ -230,6 +230,22 @@ TEST_F(RoomView, KeysPickTheRoomOrTheSubject)
     EXPECT_EQ(view.grid()->GpNo(), Sys().GpList.size() - 1);
 }
 
+// Drawn again for the same room, the text box lists the slot last clicked as it is now; another
+// system empties it.
+TEST_F(RoomView, ARedrawListsTheClickedSlotAsItIsNow)
+{
+    const int s = Slot(1, kMonday, 0);
+    view.czStr = QStringLiteral("Sjs微机室");
+    view.ReWrite();
+    view.grid()->clickCell(s);
+    EXPECT_FALSE(text().contains(QStringLiteral("一年级一班")));
+    Place(0, s, kComputing);
+    view.ReWrite();
+    EXPECT_TRUE(text().contains(QStringLiteral("    一年级一班 电脑"))) << text().toStdString();
+    view.forget();
+    EXPECT_EQ(text(), QString());
+}
+
 // A key whose name the model no longer has: an empty grid, nothing to print or set, and a listing
 // without lines.
 TEST_F(RoomView, ANameThatIsNoRecordShowsAnEmptyGrid)

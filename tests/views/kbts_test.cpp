@@ -1,7 +1,7 @@
 #include "model/cellwrites.h"
-#include "grid/twips.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
 #include "support/fixtures.h"
 #include "views/kbts.h"
 

@@ -99,10 +99,18 @@ TEST_F(Views, TeacherViewShowsTheClassOfAClickedLesson)
     EXPECT_EQ(view.panel()->row(0).km->text(), QString());
     EXPECT_EQ(view.panel()->title()->text(), QStringLiteral("一年级一班 星期一 第一节")) << "the title keeps the class";
 
+    // Drawn again for the same teacher, the panel shows the slot last clicked as it is now.
     click(view.grid(), kMon1);
+    Sys().BanList[0].kb[kMon1].room = QStringLiteral("微机室");
+    view.ReWrite();
+    EXPECT_EQ(view.panel()->row(0).km->text(), QStringLiteral("语文"));
+    EXPECT_EQ(view.panel()->row(0).room->text(), QStringLiteral("微机室"));
+    // Another teacher's timetable does not show the first one's lesson below it.
     view.czStr = QStringLiteral("SteWemba");
     view.ReWrite();
-    EXPECT_EQ(view.panel()->row(0).km->text(), QStringLiteral("语文")) << "the panel keeps the slot last clicked";
+    EXPECT_EQ(view.panel()->ban(), -1);
+    EXPECT_EQ(view.panel()->row(0).km->text(), QString());
+    EXPECT_EQ(view.panel()->title()->text(), QString());
 }
 
 TEST_F(Views, HoverIsPassedOnAndTheSplitterKeepsTheGridHeight)

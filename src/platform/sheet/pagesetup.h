@@ -20,7 +20,8 @@ struct PageSetup {
     bool fitToPages = false;
     int pagesWide = 1;
     int pagesTall = 1;
-    // Margins in inches; negative keeps the program's default for that margin.
+    // Margins in inches; negative keeps the program's default for that margin (0.7 left and right,
+    // 0.75 top and bottom).
     double marginLeft = -1;
     double marginRight = -1;
     double marginTop = -1;
@@ -30,6 +31,14 @@ struct PageSetup {
     QString footer;
 
     bool operator==(const PageSetup &) const = default;
+
+    static constexpr double kDefaultMarginTop = 0.75;
+    static constexpr double kDefaultMarginBottom = 0.75;
+
+    // How many points of the sheet's rows one printed page holds: the paper's height in this
+    // orientation less the top and bottom margins, at the print scale. A paper code without a known
+    // size counts as the shorter of A4 and Letter. Meaningless while fitToPages is set.
+    double printableHeight() const;
 };
 
 } // namespace velmora

@@ -29,6 +29,24 @@ qint64 CellsWithValues(const Workbook &book)
 
 QString TooManyCells(qint64 limit) { return QStringLiteral("工作簿的单元格多于 %1 个").arg(limit); }
 
+qint64 TextCharsOfCells(const Workbook &book)
+{
+    qint64 chars = 0;
+    for (int i = 0; i < book.sheetCount(); ++i)
+        book.sheetAt(i).forEachCell([&chars](int, int, const CellValue &value, const CellFormat &) {
+            if (value.type() == CellValue::Type::Text)
+                chars += value.text().size();
+        });
+    return chars;
+}
+
+QString TooMuchText(qint64 chars, qint64 limit)
+{
+    return QStringLiteral("工作簿的单元格共有 %1 个字符的文字（一段文字在几个单元格中就算几次），多于 %2 个")
+        .arg(chars)
+        .arg(limit);
+}
+
 bool ReadWorkbook(const QString &path, Workbook *book, QString *error, const WorkbookLimits &limits)
 {
     QString why;
@@ -56,10 +74,11 @@ bool ReadWorkbook(const QString &path, Workbook *book, QString *error, const Wor
     Workbook read;
     bool ok;
     if (head.startsWith(QByteArray(ZipMagic, 4))) {
-        ok = ReadXlsx(file, &read, &why, limits.cells);
+        ok = ReadXlsx(file, &read, &why, limits);
     } else if (head == QByteArray(Ole2Magic, 8)) {
         XlsLimits xls;
         xls.fileBytes = limits.fileSize;
+        xls.sheets = limits.sheets;
         xls.cells = limits.cells;
         QByteArray data;
         ok = file.readAll(&data, &why) && ReadXlsData(data, &read, &why, xls);
@@ -71,6 +90,10 @@ bool ReadWorkbook(const QString &path, Workbook *book, QString *error, const Wor
         return fail();
     if (CellsWithValues(read) > limits.cells) {
         why = TooManyCells(limits.cells);
+        return fail();
+    }
+    if (const qint64 chars = TextCharsOfCells(read); chars > limits.textChars) {
+        why = TooMuchText(chars, limits.textChars);
         return fail();
     }
     *book = std::move(read);

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
+#include <vector>
 
 namespace velmora {
 
@@ -171,7 +173,7 @@ public:
         for (const auto &[row, height] : sheet_.rowHeights())
             if (!check(worksheet_set_row(ws_, row - 1, height, nullptr), CellName(row, 1), why))
                 return false;
-        return writePageSetup(why);
+        return writePageSetup(why) && writeRowBreaks(why);
     }
 
 private:
@@ -262,6 +264,24 @@ private:
             && !check(worksheet_set_footer(ws_, p.footer.toUtf8().constData()), QStringLiteral("页脚"), why))
             return false;
         return true;
+    }
+
+    // The file holds at most LXW_BREAKS_MAX breaks; the pages past the last one written are broken by
+    // the spreadsheet program alone.
+    bool writeRowBreaks(QString *why)
+    {
+        const std::set<int> &rows = sheet_.rowBreaks();
+        if (rows.empty())
+            return true;
+        // The library counts rows from 0 and places a break above the row; a 0 ends the list.
+        std::vector<lxw_row_t> breaks;
+        for (int row : rows) {
+            if (breaks.size() == LXW_BREAKS_MAX)
+                break;
+            breaks.push_back(lxw_row_t(row - 1));
+        }
+        breaks.push_back(0);
+        return check(worksheet_set_h_pagebreaks(ws_, breaks.data()), QStringLiteral("分页符"), why);
     }
 
     lxw_worksheet *ws_;

@@ -244,6 +244,25 @@ void Worksheet::setRowHeight(int row, double points)
         rowHeights_[row] = std::min(points, 409.0);
 }
 
+double Worksheet::printedRowHeight(int row) const
+{
+    const double own = rowHeight(row);
+    if (own >= 0)
+        return own;
+    double fontSize = kDefaultFontSize;
+    const auto found = rows_.find(row);
+    if (found != rows_.end())
+        for (const Entry &e : found->second)
+            fontSize = std::max(fontSize, styles_[e.style].fontSize);
+    return kDefaultRowHeight * fontSize / kDefaultFontSize;
+}
+
+void Worksheet::addRowBreak(int row)
+{
+    if (row > 1 && row <= MaxSheetRows)
+        rowBreaks_.insert(row);
+}
+
 // ---- SheetRange ----
 
 template <typename Change> SheetRange &SheetRange::change(Change f)

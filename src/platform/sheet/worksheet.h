@@ -12,11 +12,17 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace velmora {
 
 class Worksheet;
+
+// The height of a row without a height of its own, in points, and the size of the default font,
+// as the written workbook declares them.
+inline constexpr double kDefaultRowHeight = 15;
+inline constexpr double kDefaultFontSize = 11;
 
 // Which border lines of a range a border call sets: the four outer edges and the lines between
 // the cells inside it. AllBorders is what the spreadsheet program's Range.Borders sets.
@@ -123,6 +129,14 @@ public:
     void setRowHeight(int row, double points);
     const std::map<int, double> &columnWidths() const { return columnWidths_; }
     const std::map<int, double> &rowHeights() const { return rowHeights_; }
+    // The height a row takes on the printed page: its own height when it has one; otherwise the
+    // default height, or more when a larger font stands in the row, since the spreadsheet program
+    // grows such a row to fit it.
+    double printedRowHeight(int row) const;
+
+    // Manual page breaks: each row listed starts a new printed page (row 1 always does).
+    const std::set<int> &rowBreaks() const { return rowBreaks_; }
+    void addRowBreak(int row);
 
     PageSetup &pageSetup() { return pageSetup_; }
     const PageSetup &pageSetup() const { return pageSetup_; }
@@ -163,6 +177,7 @@ private:
     QList<CellRange> merges_;
     std::map<int, double> columnWidths_;
     std::map<int, double> rowHeights_;
+    std::set<int> rowBreaks_;
     PageSetup pageSetup_;
 };
 

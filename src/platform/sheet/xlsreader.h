@@ -14,7 +14,7 @@ namespace velmora {
 // (the file and its workbook stream, each text once, about 100 bytes per cell).
 struct XlsLimits {
     qint64 fileBytes = MaxWorkbookFileSize;
-    int sheets = 1024;
+    int sheets = MaxWorkbookSheets;
     // Cells that hold a value, over all sheets.
     qint64 cells = MaxWorkbookCells;
     qint64 sharedStrings = qint64(1) << 20;

@@ -146,7 +146,10 @@ QString RelsOf(const QString &part)
 
 class XlsxReader {
 public:
-    XlsxReader(Workbook *book, QString *why, qint64 maxCells) : book_(book), why_(why), maxCells_(maxCells) {}
+    XlsxReader(Workbook *book, QString *why, const WorkbookLimits &limits)
+        : book_(book), why_(why), maxSheets_(limits.sheets), maxCells_(limits.cells)
+    {
+    }
 
     bool read(const RegularFile &file)
     {
@@ -173,6 +176,14 @@ public:
             *why_ = QStringLiteral("xl/workbook.xml 中没有工作表列表");
             return false;
         }
+        // Every sheet costs memory of its own even when all of them name the same part: counted
+        // before any is read.
+        int sheetCount = 0;
+        for (pugi::xml_node s = sheets.first_child(); s; s = s.next_sibling())
+            if (s.type() == pugi::node_element && Is(s, "sheet") && ++sheetCount > maxSheets_) {
+                *why_ = QStringLiteral("工作簿太大：超过 %L1 张工作表").arg(maxSheets_);
+                return false;
+            }
         for (pugi::xml_node s = sheets.first_child(); s; s = s.next_sibling()) {
             if (s.type() != pugi::node_element || !Is(s, "sheet"))
                 continue;
@@ -383,6 +394,7 @@ private:
 
     Workbook *book_;
     QString *why_;
+    int maxSheets_;
     qint64 maxCells_;
     ZipArchive zip_;
     QList<QString> strings_;
@@ -391,9 +403,9 @@ private:
 
 } // namespace
 
-bool ReadXlsx(const RegularFile &file, Workbook *book, QString *why, qint64 maxCells)
+bool ReadXlsx(const RegularFile &file, Workbook *book, QString *why, const WorkbookLimits &limits)
 {
-    return XlsxReader(book, why, maxCells).read(file);
+    return XlsxReader(book, why, limits).read(file);
 }
 
 } // namespace velmora

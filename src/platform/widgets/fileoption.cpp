@@ -1,6 +1,6 @@
 #include "platform/widgets/fileoption.h"
 
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "platform/widgets/printkbform.h"
 
-#include "grid/twips.h"
-#include "grid/vbcolor.h"
 #include "platform/widgets/fileoption.h"
+#include "platform/widgets/twips.h"
+#include "platform/widgets/vbcolor.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "platform/widgets/qorvinform.h"
 
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,8 +3,12 @@
 #include "platform/widgets/fileoption.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace velmora {
 
@@ -21,15 +25,35 @@ QWidget *owner()
     return w;
 }
 
-// The program's boxes are plain: no icon, the application title, Yes the default button.
+// A box as narrow as a short message would leave the window manager no room for the caption
+// beside the window icon and the title bar's buttons: it would show "V… ra" or nothing at all.
+// The message box sizes itself from its layout whenever it is shown, so the width goes there, as
+// a spacer across the whole layout.
+void makeRoomForCaption(QMessageBox &box)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle(), box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox::StandardButton ask(const QString &text, QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, buttons, owner());
     box.setDefaultButton(QMessageBox::Yes);
+    makeRoomForCaption(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 } // namespace
+
+int CaptionWidth(const QString &caption, const QWidget &window)
+{
+    // Title bars commonly draw their caption in bold.
+    QFont font = window.font();
+    font.setBold(true);
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(font).horizontalAdvance(caption) + kCaptionRoomBars * bar;
+}
 
 Answer WidgetPrompter::askYesNo(const QString &text)
 {
@@ -48,6 +72,7 @@ Answer WidgetPrompter::askYesNoCancel(const QString &text)
 void WidgetPrompter::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner());
+    makeRoomForCaption(box);
     box.exec();
 }
 
@@ -57,6 +82,10 @@ QString WidgetPrompter::inputBox(const QString &prompt, const QString &defaultTe
     box.setWindowTitle(ApplicationTitle());
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
+    // The input box lays itself out only when shown; its prompt, above the text box, is there
+    // already and carries the width.
+    if (auto *label = box.findChild<QLabel *>())
+        label->setMinimumWidth(CaptionWidth(box.windowTitle(), box));
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -1,7 +1,7 @@
-#include "dialogs/newteacher.h"
+#include "pickers/newteacher.h"
 
-#include "dialogs/dialogframe.h"
-#include "dialogs/newnames.h"
+#include "pickers/newnames.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QKeyEvent>
 #include <QLabel>

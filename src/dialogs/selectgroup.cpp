@@ -1,12 +1,12 @@
-#include "pickers/selectgroup.h"
+#include "dialogs/selectgroup.h"
 
-#include "dialogs/newgp.h"
 #include "dialogs/propertydialogs.h"
-#include "grid/twips.h"
-#include "pickers/picturelist.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
+#include "pickers/newgp.h"
+#include "pickers/picturelist.h"
 #include "platform/services.h"
+#include "platform/widgets/twips.h"
 
 #include <QAction>
 #include <QLabel>

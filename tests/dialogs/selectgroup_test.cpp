@@ -1,14 +1,14 @@
-#include "pickers/selectgroup.h"
+#include "dialogs/selectgroup.h"
 
-#include "dialogs/newgp.h"
 #include "dialogs/setgroup.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newgp.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "dialogs/newnames.h"
+#include "pickers/newnames.h"
 
 #include "model/entities.h"
 #include "model/slots.h"

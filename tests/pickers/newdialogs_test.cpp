@@ -1,13 +1,13 @@
-#include "dialogs/newban.h"
-#include "dialogs/newgp.h"
-#include "dialogs/newteacher.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/newgp.h"
+#include "pickers/newteacher.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QComboBox>
 #include <QLineEdit>

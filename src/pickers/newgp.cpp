@@ -1,7 +1,7 @@
-#include "dialogs/newgp.h"
+#include "pickers/newgp.h"
 
-#include "dialogs/dialogframe.h"
-#include "dialogs/newnames.h"
+#include "pickers/newnames.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QLabel>
 #include <QLineEdit>

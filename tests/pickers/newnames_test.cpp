@@ -1,6 +1,6 @@
-#include "dialogs/newnames.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "pickers/newnames.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "pickers/savekcts.h"
+#include "dialogs/loadedsystem.h"
+#include "dialogs/savekcts.h"
 
 #include <QDialog>
 #include <QList>
@@ -18,7 +19,8 @@ namespace velmora {
 // teachers (chosen in the teacher picker), its classes (ticked in the class list), its slots of the
 // week (chosen in the merged-lesson slot grid) and its week of the cycle. ↑, ↓ and 确定 store the
 // record shown and apply every merged lesson to the timetables again; 新建 takes a record for a course
-// chosen in the subject / group picker; 删除 removes the record shown at once.
+// chosen in the subject / group picker; 删除 removes the record shown at once. Once another timetable
+// has replaced the one the record shown was taken from, each of these says so and closes the editor.
 class SetKCts : public QDialog {
     Q_OBJECT
 public:
@@ -32,7 +34,8 @@ public:
 
     // Shows record T (the last record when the list has shrunk below it).
     void ShowKCts();
-    // Stores the form into record T and applies every merged lesson again.
+    // Stores the form into record T and applies every merged lesson again; nothing once the record
+    // shown belongs to a timetable that was replaced.
     void SaveKCts();
 
     QListWidget *List1() const { return teachers_; }
@@ -72,6 +75,8 @@ private:
     void clearTicks();
     QStringList lines(const QListWidget *list, bool tickedOnly) const;
     int chosenWeek() const;
+    // A command after the timetable was replaced: the message, and the editor closes.
+    bool refusedAfterReplace() { return loadedSystem_.refuse(this); }
 
     QListWidget *teachers_ = nullptr;
     QListWidget *classes_ = nullptr;
@@ -87,6 +92,7 @@ private:
     QPushButton *ok_ = nullptr;
     QPushButton *cancel_ = nullptr;
     QPushButton *help_ = nullptr;
+    LoadedSystem loadedSystem_;
 
     static QPointer<SetKCts> modeless_;
 };

@@ -1,6 +1,5 @@
 #include "model/cellwrites.h"
 #include "model/reclog.h"
-#include "grid/kbgridmenu.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selectkm2.h"
@@ -8,6 +7,7 @@
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
+#include "views/kbgridmenu.h"
 
 #include <QAction>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "pickers/setkcts.h"
+#include "dialogs/setkcts.h"
 
 #include "dialogs/formlayout.h"
+#include "dialogs/selectgroup.h"
+#include "grid/helpform.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
-#include "pickers/selectgroup.h"
 #include "pickers/selecttea.h"
 #include "pickers/selecttshb.h"
 #include "platform/services.h"
-#include "shell/helpform.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +127,8 @@ SetKCts::SetKCts(QWidget *parent) : QDialog(parent)
     connect(delete_, &QPushButton::clicked, this, &SetKCts::Command14_Click);
     connect(help_, &QPushButton::clicked, this, &SetKCts::Command3_Click);
     connect(ok_, &QPushButton::clicked, this, [this] {
+        if (refusedAfterReplace())
+            return;
         SaveKCts();
         accept();
     });
@@ -148,6 +150,7 @@ SetKCts *SetKCts::showModeless(QWidget *owner)
 void SetKCts::ShowKCts()
 {
     const TimetableSystem &s = Sys();
+    loadedSystem_.mark();
     T = ShownMergedLesson(T);
     status_->setText(MergedLessonStatus(T));
     slots_->clear();
@@ -199,6 +202,8 @@ QStringList SetKCts::lines(const QListWidget *list, bool tickedOnly) const
 
 void SetKCts::SaveKCts()
 {
+    if (!loadedSystem_.current())
+        return;
     MergedLessonEdits edits;
     edits.km = course_->text();
     edits.teas = lines(teachers_, false);
@@ -211,6 +216,8 @@ void SetKCts::SaveKCts()
 
 void SetKCts::Command11_Click()
 {
+    if (refusedAfterReplace())
+        return;
     SaveKCts();
     if (T < Sys().HbList.size() - 1)
         ++T;
@@ -219,6 +226,8 @@ void SetKCts::Command11_Click()
 
 void SetKCts::Command12_Click()
 {
+    if (refusedAfterReplace())
+        return;
     SaveKCts();
     if (T > 0)
         --T;
@@ -227,6 +236,8 @@ void SetKCts::Command12_Click()
 
 void SetKCts::Command13_Click()
 {
+    if (refusedAfterReplace())
+        return;
     SelectGroup picker(parentWidget());
     picker.ShowGs = 1;
     picker.GpTxt.clear();
@@ -241,6 +252,8 @@ void SetKCts::Command13_Click()
 
 void SetKCts::Command14_Click()
 {
+    if (refusedAfterReplace())
+        return;
     T = DelKCts(T);
     emit applied();
     ShowKCts();

@@ -20,8 +20,9 @@ class SetKm : public QDialog {
 public:
     explicit SetKm(QWidget *parent = nullptr);
 
-    // In: the row to show ("" for a new row). Out after 确定: the edited row, or "" for a blank
-    // subject; after 取消 what it held once the dialog had opened.
+    // In: the row to show ("" for a new row). Out after 确定: the edited row, its hours the numbers
+    // read from the boxes (an empty box stays empty), or "" for a blank subject; after 取消 what it
+    // held once the dialog had opened. 确定 refuses hours that are no whole number from 0 to 32767.
     QString TheSet;
     QString Act;
     // 1 disables the teacher box for this opening.

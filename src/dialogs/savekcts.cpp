@@ -1,4 +1,4 @@
-#include "pickers/savekcts.h"
+#include "dialogs/savekcts.h"
 
 #include "model/records.h"
 #include "model/shape.h"

@@ -1,9 +1,9 @@
-#include "dialogs/newban.h"
+#include "pickers/newban.h"
 
-#include "dialogs/dialogframe.h"
-#include "dialogs/newnames.h"
 #include "model/timetablesystem.h"
+#include "pickers/newnames.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,6 +65,8 @@ void NewBan::load()
 void NewBan::create()
 {
     const NewNamesResult r = CreateBans(gradeBox_->currentText(), nameBox_->text());
+    // A grade's timetable on screen shows the new classes.
+    treeHost().followModel();
     nameBox_->setText(r.boxText);
     if (!r.message.isEmpty())
         prompter().showMessage(r.message);

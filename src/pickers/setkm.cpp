@@ -1,10 +1,12 @@
-#include "dialogs/setkm.h"
+#include "pickers/setkm.h"
 
-#include "grid/twips.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttea.h"
 #include "pickers/selecttssj.h"
+#include "pickers/typednumber.h"
+#include "platform/services.h"
+#include "platform/widgets/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
 
 namespace velmora {
 
@@ -161,6 +162,21 @@ void SetKm::confirm()
         accept();
         return;
     }
+    // Every hours box is read as the class dialog reads its rows; a text that gives no whole number of
+    // lessons keeps the dialog open with the text shown, and nothing is given back or created.
+    QStringList hours;
+    for (int k = 0; k < hoursBoxes_.size(); ++k) {
+        QComboBox *box = hoursBoxes_[k];
+        const QString typed = box->currentText();
+        const std::optional<qint16> count = TypedCount(typed, Fractions::Refused);
+        if (!count) {
+            prompter().showMessage(TypedCountMessage(KindHoursField(subject, Sys().KeXZNames.value(k))));
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            return;
+        }
+        hours << (typed.trimmed().isEmpty() ? QString() : QString::number(*count));
+    }
     // "自动" marks a free slot; it is never a subject of its own.
     if (subject != kAuto && subjectBox_->findText(subject, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         AddGp(subject, QString(), 0, true);
@@ -168,8 +184,8 @@ void SetKm::confirm()
     QString text = QLatin1Char(',') + QString::number(km) + QLatin1Char(',') + subject + QLatin1Char(',')
                    + teacherBox_->text() + QLatin1Char(',') + roomBox_->currentText() + QLatin1Char(',')
                    + specialBox_->text();
-    for (const QComboBox *box : hoursBoxes_)
-        text += QLatin1Char(',') + box->currentText();
+    for (const QString &h : hours)
+        text += QLatin1Char(',') + h;
     TheSet = text;
     accept();
 }

@@ -1,4 +1,4 @@
-#include "grid/kbgridmenu.h"
+#include "views/kbgridmenu.h"
 
 #include "model/cellwrites.h"
 #include "grid/kbgrid.h"

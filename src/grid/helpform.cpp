@@ -1,8 +1,8 @@
-#include "shell/helpform.h"
+#include "grid/helpform.h"
 
 #include "grid/kblable.h"
 #include "grid/songti.h"
-#include "grid/twips.h"
+#include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,11 +12,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
 
-// The window's client area and the text label on the balloon, in twips.
+// The window's client area and the text label on the balloon, in twips: the least size; a longer
+// text makes both grow by the same amount.
 constexpr int kWidth = 5415;
 constexpr int kHeight = 3735;
 constexpr int kTextLeft = 120;
@@ -43,7 +46,22 @@ PropertyBag balloonDesign()
 
 QWindow *activeWindow() { return QGuiApplication::focusWindow(); }
 
+// A widening step for a text too tall for the screen at the width tried last, in percent.
+constexpr int kWidenPercent = 25;
+
 } // namespace
+
+QSize HelpTextSize(QSize least, QSize most, const std::function<int(int width)> &heightForWidth)
+{
+    int width = least.width();
+    int height = std::max(least.height(), heightForWidth(width));
+    // Taller than the screen allows: wider lines make it shorter.
+    while (height > most.height() && width < most.width()) {
+        width = std::min(most.width(), width + std::max(1, width * kWidenPercent / 100));
+        height = std::max(least.height(), heightForWidth(width));
+    }
+    return {std::max(width, least.width()), std::max(least.height(), std::min(height, most.height()))};
+}
 
 HelpForm::HelpForm(ForegroundQuery foreground)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
@@ -81,9 +99,7 @@ HelpForm::HelpForm(ForegroundQuery foreground)
     timer1_->setInterval(kTickMs);
     connect(timer1_, &QTimer::timeout, this, &HelpForm::Timer1_Timer);
     timer1_->start();
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    fitText();
 }
 
 HelpForm::~HelpForm() = default;
@@ -101,6 +117,25 @@ void HelpForm::setText(const QString &txtStr)
     QString shown = txtStr;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label1_->setText(shown);
+    fitText();
+}
+
+// The text label grows to hold the whole text, the balloon and the window with it, centred on
+// the screen and kept within it.
+void HelpForm::fitText()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, TwipsToPx(kWidth), TwipsToPx(kHeight));
+    const QSize frame(TwipsToPx(kWidth) - TwipsToPx(kTextWidth), TwipsToPx(kHeight) - TwipsToPx(kTextHeight));
+    label1_->ensurePolished();
+    const QSize text = HelpTextSize(QSize(TwipsToPx(kTextWidth), TwipsToPx(kTextHeight)), room.size() - frame,
+                                    [this](int width) { return label1_->heightForWidth(width); });
+    setFixedSize(text + frame);
+    kbLable1_->setGeometry(rect());
+    label1_->resize(text);
+    QRect placed = rect();
+    placed.moveCenter(room.center());
+    move(placed.topLeft());
 }
 
 void HelpForm::Timer1_Timer()

@@ -1,12 +1,13 @@
-#include "dialogs/setkm.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/selecttea.h"
 #include "pickers/selecttssj.h"
+#include "pickers/setkm.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -227,6 +228,80 @@ TEST_F(OneSubjectDialog, BoxesRefuseTheRowTextsSeparators)
     type(dialog.hoursBoxes()[0]->lineEdit(), QStringLiteral("1,2"));
     dialog.okButton()->click();
     EXPECT_EQ(dialog.TheSet, QStringLiteral(",0,美术,Wemba,微机室,1|1,12,,"));
+}
+
+// Hours are read as the class dialog reads its rows: the number at the start counts, an empty box is
+// 0 and stays empty. A text that gives no whole number from 0 to 32767 is refused naming the field:
+// the dialog stays open with the text shown, gives nothing back and creates no subject.
+TEST_F(OneSubjectDialog, HoursAreGivenAsReadOrRefusedNamingTheField)
+{
+    const QString given = QStringLiteral("0,1,美术,Wemba,,,10,2,0");
+    const struct {
+        int kind;
+        const char *typed;
+        const char *result; // nullptr: refused
+    } cases[] = {
+        {0, "", ",0,美术,Wemba,,,,2,0"},           {0, "  ", ",0,美术,Wemba,,,,2,0"},
+        {0, "12", ",0,美术,Wemba,,,12,2,0"},       {0, " 7 ", ",0,美术,Wemba,,,7,2,0"},
+        {0, "007", ",0,美术,Wemba,,,7,2,0"},       {0, "12abc", ",0,美术,Wemba,,,12,2,0"},
+        {0, "12.0", ",0,美术,Wemba,,,12,2,0"},     {0, "32767", ",0,美术,Wemba,,,32767,2,0"},
+        {0, "2.5", nullptr},                       {0, "abc", nullptr},
+        {0, "-3", nullptr},                        {0, "40000", nullptr},
+        {0, "1e9", nullptr},                       {2, "x", nullptr},
+    };
+    for (const auto &c : cases) {
+        test::LoadSampleSystem();
+        test::services().clear();
+        SetKm dialog;
+        dialog.TheSet = given;
+        dialog.load();
+        dialog.show();
+        dialog.hoursBoxes()[c.kind]->setCurrentText(QString::fromUtf8(c.typed));
+        dialog.okButton()->click();
+        if (c.result) {
+            EXPECT_TRUE(test::services().messages.isEmpty()) << c.typed;
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed;
+            EXPECT_EQ(dialog.TheSet, QString::fromUtf8(c.result)) << c.typed;
+            EXPECT_GE(FindGp(QStringLiteral("美术")), 0) << c.typed;
+            continue;
+        }
+        const QString kind = Sys().KeXZNames[c.kind];
+        EXPECT_EQ(test::services().messages,
+                  QStringList{QStringLiteral("“美术”的“") + kind + QStringLiteral("”课时必须填写0到32767之间的整数！")})
+            << c.typed;
+        EXPECT_TRUE(dialog.isVisible()) << c.typed;
+        EXPECT_EQ(dialog.TheSet, given) << c.typed;
+        EXPECT_EQ(dialog.hoursBoxes()[c.kind]->currentText(), QString::fromUtf8(c.typed)) << c.typed;
+        EXPECT_EQ(FindGp(QStringLiteral("美术")), -1) << c.typed;
+    }
+}
+
+// In its own event loop a refused 确定 leaves the dialog open until the text is mended or 取消.
+TEST_F(OneSubjectDialog, RefusedHoursKeepTheDialogOpenUntilMended)
+{
+    SetKm dialog;
+    dialog.TheSet = QStringLiteral("0,1,数学,Wemba,,,10,2,0");
+    test::WhenModal<SetKm>([](SetKm &d) {
+        d.hoursBoxes()[1]->setCurrentText(QStringLiteral("2.5"));
+        d.okButton()->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.TheSet, QStringLiteral("0,1,数学,Wemba,,,10,2,0"));
+        d.hoursBoxes()[1]->setCurrentText(QStringLiteral("3"));
+        d.okButton()->click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.TheSet, QStringLiteral(",0,数学,Wemba,,,10,3,0"));
+    EXPECT_EQ(test::services().messages, QStringList{QStringLiteral("“数学”的“早自习”课时必须填写0到32767之间的整数！")});
+
+    SetKm cancelled;
+    cancelled.TheSet = QStringLiteral("0,1,数学,Wemba,,,10,2,0");
+    test::WhenModal<SetKm>([](SetKm &d) {
+        d.hoursBoxes()[0]->setCurrentText(QStringLiteral("abc"));
+        d.okButton()->click();
+        d.cancelButton()->click();
+    });
+    EXPECT_EQ(cancelled.exec(), QDialog::Rejected);
+    EXPECT_EQ(cancelled.TheSet, QStringLiteral("0,1,数学,Wemba,,,10,2,0"));
 }
 
 TEST_F(OneSubjectDialog, Screenshot)

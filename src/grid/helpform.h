@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 #include <functional>
 
@@ -12,7 +13,12 @@ namespace velmora {
 
 class KBLable;
 
-// The help pop-up: a small borderless window that shows one help text in a balloon frame. The
+// The size of the help text's label: the least size, taller where the text needs it at that
+// width, and wider where it would be taller than most allows; never beyond most.
+QSize HelpTextSize(QSize least, QSize most, const std::function<int(int width)> &heightForWidth);
+
+// The help pop-up: a small borderless window that shows one help text in a balloon frame, as large
+// as the whole text needs, at least its designed size, on the screen. The
 // 帮助 buttons of the dialogs call ShowHelp, which waits until the window has closed. The window
 // closes as soon as the user turns to anything else: it loses the focus, a mouse button is released
 // over the balloon, the text is clicked, or another window comes to the front.
@@ -50,6 +56,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitText();
+
     KBLable *kbLable1_ = nullptr;
     QLabel *label1_ = nullptr;
     QTimer *timer1_ = nullptr;

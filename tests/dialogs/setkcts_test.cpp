@@ -1,18 +1,18 @@
-#include "pickers/setkcts.h"
+#include "dialogs/setkcts.h"
 
+#include "dialogs/selectgroup.h"
 #include "engine/checkke.h"
 #include "engine/swaps.h"
+#include "grid/helpform.h"
 #include "model/cellwrites.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
-#include "pickers/selectgroup.h"
 #include "pickers/selecttea.h"
 #include "pickers/selecttshb.h"
-#include "shell/helpform.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
-#include "support/scripted_services.h"
 #include "support/screenshot.h"
+#include "support/scripted_services.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
+#include "grid/helpform.h"
 #include "grid/kblable.h"
-#include "shell/helpform.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
 
@@ -132,4 +132,23 @@ TEST(HelpForm, OnlyTheLeftButtonDragsTheWindow)
     mouse(&form, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     mouse(&form, QEvent::MouseMove, QPoint(45, 25), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(form.pos(), start + QPoint(40, 20)) << "the grab point stays under the pointer";
+}
+
+TEST(HelpForm, TheTextGrowsTallerThenWiderUpToTheScreen)
+{
+    // A text of 60000 square pixels: its height at a width.
+    auto text = [](int width) { return 60000 / width; };
+    const struct {
+        QSize least, most;
+        QSize expected;
+    } cases[] = {
+        {{400, 100}, {1000, 800}, {400, 150}}, // taller at the least width
+        {{400, 200}, {1000, 800}, {400, 200}}, // fits the least size
+        {{400, 100}, {1000, 120}, {500, 120}}, // too tall for the screen: wider lines
+        {{400, 20}, {450, 50}, {450, 50}},     // too long for any window: the screen's size
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.least.width() << "x" << c.least.height());
+        EXPECT_EQ(HelpTextSize(c.least, c.most, text), c.expected);
+    }
 }

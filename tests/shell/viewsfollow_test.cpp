@@ -1,0 +1,230 @@
+// What the main window shows follows the model after every dialog save, rename, import and change
+// of view: the class view's course list, the views' keys, the slot-detail panels and the class
+// dialog's title.
+
+#include "dialogs/propertydialogs.h"
+#include "dialogs/setban.h"
+#include "dialogs/settea.h"
+#include "files/configworkbook.h"
+#include "grid/kbgrid.h"
+#include "mainwindowfixture.h"
+#include "model/cellwrites.h"
+#include "model/slots.h"
+#include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/setkm.h"
+#include "support/fixtures.h"
+#include "support/modal.h"
+#include "support/scripted_services.h"
+#include "views/kbts.h"
+#include "views/ljkb.h"
+#include "views/ljkbgrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace velmora;
+using test::MainWindowTest;
+using test::Row;
+
+namespace {
+
+constexpr int kMon1 = 16; // Monday, first period, first week: Odrin teaches 语文 to 一年级一班
+
+// Every text a class or teacher grid shows: its title, its cells, its course list.
+QStringList drawing(const KBGrid &grid)
+{
+    QStringList texts{grid.findChild<QLabel *>(QStringLiteral("Label1"))->text()};
+    for (const CellLabel &c : grid.state().sheet.cells)
+        if (c.visible)
+            texts << c.caption;
+    for (const CourseRow &c : grid.state().sheet.courses)
+        if (c.visible)
+            texts << c.caption + QLatin1Char(' ') + c.left;
+    return texts;
+}
+
+// The drawing of a grid made afresh for the same class or teacher, week and display mode.
+QStringList freshDrawing(const KBGrid &shown)
+{
+    KBGrid fresh;
+    fresh.setTea(shown.tea());
+    fresh.setBan(shown.ban());
+    fresh.state().view.DispZou = shown.DispZou();
+    fresh.ReWrite();
+    return drawing(fresh);
+}
+
+class ViewsFollow : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        SetKb(0, kMon1, Row(0, QStringLiteral("语文")), false, true);
+        main->show();
+    }
+    void TearDown() override
+    {
+        closeDialogs();
+        MainWindowTest::TearDown();
+    }
+    // The next case opens its dialogs afresh.
+    static void closeDialogs()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    KbView *classView() const { return qobject_cast<KbView *>(main->view(ViewSlot::Ban)); }
+    KbView *teacherView() const { return qobject_cast<KbView *>(main->view(ViewSlot::Tea)); }
+    LjKB *gradeView() const { return qobject_cast<LjKB *>(main->view(ViewSlot::Lj)); }
+    KbView *shownView() const { return qobject_cast<KbView *>(main->shownPane()); }
+
+    // Shows the tree node's timetable and clicks a cell of it, which the panel then shows.
+    void show(const QString &key, int clicked = -1)
+    {
+        test::clickNode(*main, key);
+        if (KbView *v = shownView(); v && clicked >= 0) {
+            v->grid()->interaction().cellDown(clicked, Qt::LeftButton, QPoint(5, 5));
+            v->grid()->interaction().cellUp(clicked, Qt::LeftButton, QPoint(5, 5));
+        }
+    }
+
+    // The class dialog as the Data menu opens it, on class ban.
+    SetBan *classDialog(int ban)
+    {
+        SetBan::ban = static_cast<qint16>(ban);
+        main->command(QStringLiteral("Menu_D_Ban"))->trigger();
+        return SetBan::modelessInstance();
+    }
+};
+
+void expectEmptyPanel(const KBTS &panel)
+{
+    EXPECT_EQ(panel.ban(), -1);
+    EXPECT_EQ(panel.title()->text(), QString());
+    EXPECT_EQ(panel.row(0).km->text(), QString());
+    EXPECT_EQ(panel.row(0).tea->text(), QString());
+}
+
+} // namespace
+
+TEST_F(ViewsFollow, WhatIsShownAfterEachAction)
+{
+    struct Case {
+        const char *action;
+        const char *shownFirst; // the tree node shown, its cell kMon1 clicked
+        std::function<void()> act;
+        std::function<void()> expect;
+    };
+    const Case cases[] = {
+        {"确定 in the class dialog after a subject's hours changed", "Sba一年级一班",
+         [this] {
+             SetBan *d = classDialog(0);
+             d->selectRow(Row(0, QStringLiteral("数学")));
+             test::WhenModal<SetKm>([](SetKm &k) {
+                 k.hoursBoxes()[0]->setCurrentText(QStringLiteral("9"));
+                 k.okButton()->click();
+             });
+             d->Command(5)->click();
+             d->Command(1)->click();
+         },
+         [this] {
+             ASSERT_EQ(Sys().BanList[0].km[Row(0, QStringLiteral("数学"))].kinds[0].hours, 9);
+             EXPECT_EQ(drawing(*classView()->grid()), freshDrawing(*classView()->grid()));
+         }},
+        {"改名 in the class dialog", "Sba一年级一班",
+         [this] {
+             SetBan *d = classDialog(0);
+             test::services().inputs = {QStringLiteral("九")};
+             d->Command(15)->click();
+         },
+         [this] {
+             EXPECT_EQ(SetBan::modelessInstance()->windowTitle(), QStringLiteral("设置一年级九班"));
+             EXPECT_EQ(main->shownPane(), classView());
+             EXPECT_EQ(classView()->czStr, QStringLiteral("Sba一年级九班"));
+             EXPECT_EQ(main->SelKey, QStringLiteral("Sba一年级九班"));
+             EXPECT_EQ(classView()->grid()->ban(), 0);
+             EXPECT_EQ(drawing(*classView()->grid()).first(), QStringLiteral("一年级九班的课表"));
+             EXPECT_TRUE(classView()->panel()->title()->text().startsWith(QStringLiteral("一年级九班 ")));
+         }},
+        {"删除 of the shown class in the class dialog", "Sba一年级二班",
+         [this] { classDialog(1)->Command(14)->click(); },
+         [this] {
+             ASSERT_EQ(FindBan(QStringLiteral("一年级二班")), -1);
+             EXPECT_EQ(classView()->grid()->ban(), -1) << "no timetable of a class that is gone";
+             expectEmptyPanel(*classView()->panel());
+         }},
+        {"改名 in the teacher dialog", "SteOdrin",
+         [this] {
+             SetTea *d = ShowSetTea(main.get(), FindTea(QStringLiteral("Odrin")), false);
+             test::services().inputs = {QStringLiteral("Odrun")};
+             d->renameButton()->click();
+         },
+         [this] {
+             EXPECT_EQ(teacherView()->czStr, QStringLiteral("SteOdrun"));
+             EXPECT_EQ(teacherView()->grid()->tea(), FindTea(QStringLiteral("Odrun")));
+             EXPECT_EQ(drawing(*teacherView()->grid()), freshDrawing(*teacherView()->grid()));
+             EXPECT_EQ(teacherView()->panel()->row(0).tea->text(), QStringLiteral("Odrun"));
+         }},
+        {"a new class made while its grade's timetable shows", "Mlj一年级",
+         [this] {
+             NewBan *d = NewBan::showModeless(main.get(), QStringLiteral("一年级"));
+             d->nameBox()->setText(QStringLiteral("三班"));
+             d->createButton()->click();
+         },
+         [this] {
+             EXPECT_TRUE(gradeView()->grid()->state().ColBan.contains(FindBan(QStringLiteral("一年级三班"))));
+         }},
+        {"the timetable of another teacher", "SteOdrin",
+         [this] { show(QStringLiteral("SteWemba")); },
+         [this] {
+             EXPECT_EQ(shownView(), teacherView());
+             expectEmptyPanel(*teacherView()->panel());
+         }},
+        {"the same teacher again after a lesson was added in the class view", "SteOdrin",
+         [this] {
+             show(QStringLiteral("Sba一年级一班"));
+             SetKb(0, kMon1 + 1, Row(0, QStringLiteral("语文")), false, true);
+             show(QStringLiteral("SteOdrin"));
+         },
+         [this] {
+             EXPECT_EQ(teacherView()->panel()->njs(), kMon1);
+             EXPECT_EQ(teacherView()->panel()->row(1).km->text(), QStringLiteral("语文")) << "the panel reads it anew";
+         }},
+        {"a configuration workbook imported", "SteOdrin",
+         [this] {
+             const QString settings = path(QStringLiteral("设置.xlsx"));
+             ASSERT_TRUE(OutKbSet(settings));
+             test::services().answers = {Answer::No};
+             dialogs.openAnswers = {settings};
+             main->Menu_F_InDat_Click();
+             ASSERT_EQ(Sys().CurFile, QString()) << "imported";
+         },
+         [this] {
+             show(QStringLiteral("SteOdrin"));
+             expectEmptyPanel(*teacherView()->panel());
+             show(QStringLiteral("Sba一年级一班"));
+             const KBTS &panel = *classView()->panel();
+             EXPECT_EQ(panel.njs(), 0) << "a slot of the system before";
+             EXPECT_EQ(panel.title()->text(), QStringLiteral("一年级一班 %1 %2").arg(Sys().XqNames[0], Sys().KeJsList[0].name));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        test::LoadSampleSystem();
+        SetKb(0, kMon1, Row(0, QStringLiteral("语文")), false, true);
+        main->rebuild();
+        test::services().clear();
+        show(QString::fromUtf8(c.shownFirst), kMon1);
+        c.act();
+        c.expect();
+        closeDialogs();
+    }
+}
