@@ -153,7 +153,8 @@ private:
         if (!full())
             return true;
         if (problem_.isEmpty())
-            problem_ = QStringLiteral("文件太大（多于 %1），写出的文件将不能再打开，不能保存。").arg(SizeText(maxBytes_));
+            problem_ =
+                QStringLiteral("文件太大（多于 %1），写出的文件将不能再打开，不能保存。").arg(SizeText(maxBytes_));
         return false;
     }
 

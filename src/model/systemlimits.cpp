@@ -11,8 +11,9 @@ namespace velmora {
 namespace {
 
 // Elements and texts of each record in a 3.X file, with a text in every leaf: the record's own
-// element, one element and one text per leaf, and its containers.
-constexpr qint64 kXmlNodesFixed = 498; // the declaration, the root, the settings, the 41 rows of limits, the lists' containers
+// element, one element and one text per leaf, and its containers. Fixed: the declaration, the
+// root, the settings with the 41 rows of limits, the lists' containers.
+constexpr qint64 kXmlNodesFixed = 498;
 constexpr qint64 kXmlNodesPerCell = 15;
 constexpr qint64 kXmlNodesPerClass = 17;
 constexpr qint64 kXmlNodesPerSubjectRow = 19;
@@ -26,6 +27,7 @@ constexpr qint64 kXmlNodesPerMergedLesson = 11;
 // Bytes of each record in a 3.X file at the least: its tags, indented by tabs, one line each, every
 // text empty, every number of one digit, every logical value "True". A list of numbers per slot or
 // per lesson kind takes at least two bytes an entry, a digit and a separator, one separator less.
+// The counts are those of the writer, which a test of the files holds them to.
 constexpr qint64 kXmlBytesFixed = 6723;
 constexpr qint64 kXmlBytesPerCell = 166;
 constexpr qint64 kXmlBytesPerClass = 226;
@@ -143,11 +145,16 @@ QString SystemTooLarge(const SystemCounts &c)
             .arg(kMaxKindEntries);
     const FileCosts f = FileCostsOf(c);
     if (f.xmlNodes > kMaxXmlNodes)
-        return QStringLiteral("系统的3.X版课表文件将有 %1 个元素，多于 %2 个").arg(f.xmlNodes).arg(kMaxXmlNodes);
+        return QStringLiteral("系统的3.X版课表文件将有 %1 个元素，多于 %2 个")
+            .arg(f.xmlNodes)
+            .arg(kMaxXmlNodes);
     if (f.xmlBytes > kMaxXmlBytes)
-        return QStringLiteral("系统的3.X版课表文件至少有 %1，多于 %2").arg(SizeText(f.xmlBytes), SizeText(kMaxXmlBytes));
+        return QStringLiteral("系统的3.X版课表文件至少有 %1，多于 %2")
+            .arg(SizeText(f.xmlBytes), SizeText(kMaxXmlBytes));
     if (f.workbookCells > kMaxWorkbookCells)
-        return QStringLiteral("系统的2.X版课表文件将有 %1 个单元格，多于 %2 个").arg(f.workbookCells).arg(kMaxWorkbookCells);
+        return QStringLiteral("系统的2.X版课表文件将有 %1 个单元格，多于 %2 个")
+            .arg(f.workbookCells)
+            .arg(kMaxWorkbookCells);
     if (f.largestSheetCells > kMaxSheetCells)
         return QStringLiteral("系统的2.X版课表文件的一张工作表将有 %1 个单元格，多于 %2 个")
             .arg(f.largestSheetCells)

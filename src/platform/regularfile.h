@@ -21,9 +21,9 @@ enum class FileCheck {
 // empty and why (when given) names the problem in words for the user. Never blocks on a FIFO.
 FileCheck ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QString *why = nullptr);
 
-// A regular file held open after the checks of ReadRegularFile, for readers that read it in pieces:
-// whatever the path names meanwhile (a FIFO renamed over it), every read comes from the file that
-// was checked, and never from past the size it had then.
+// A regular file held open after the checks of ReadRegularFile, for readers that read a part of it
+// at a time: whatever the path names meanwhile (a FIFO renamed over it), every read comes from the
+// file that was checked, and never from past the size it had then.
 class RegularFile {
 public:
     RegularFile() = default;
