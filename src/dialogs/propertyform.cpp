@@ -2,6 +2,7 @@
 
 #include "dialogs/formlayout.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ constexpr int kButtonHeight = 375;
 PropertyForm::PropertyForm(const QString &caption, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags());
     ok_ = new QPushButton(QStringLiteral("确定"), this);
     cancel_ = new QPushButton(QStringLiteral("取消"), this);
     new_ = new QPushButton(QStringLiteral("新建"), this);

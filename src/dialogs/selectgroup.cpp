@@ -6,6 +6,7 @@
 #include "pickers/newgp.h"
 #include "pickers/picturelist.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ QIcon groupIcon()
 SelectGroup::SelectGroup(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("选择科目/组"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags());
 
     list_ = PictureList(this, kIconSize, 1100, 900);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,6 +1,7 @@
 #include "pickers/selectkm4.h"
 
 #include "model/timetablesystem.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 
 #include <QListWidget>
@@ -22,7 +23,7 @@ constexpr int kColumns = 3;
 SelectKM4::SelectKM4(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("选择科目"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags());
 
     tabs_ = new QTabBar(this);
     tabs_->setExpanding(false);

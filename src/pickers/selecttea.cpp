@@ -4,6 +4,7 @@
 #include "pickers/newteacher.h"
 #include "pickers/picturelist.h"
 #include "pickers/teacherpicture.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ QIcon teacherIcon(int sex)
 SelectTea::SelectTea(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("选择教师"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags());
 
     hint_ = new QLabel(this);
     hint_->setGeometry(px(120), px(120), px(3000), px(255));

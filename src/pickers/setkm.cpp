@@ -6,6 +6,7 @@
 #include "pickers/selecttssj.h"
 #include "pickers/typednumber.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 
 #include <QComboBox>
@@ -56,7 +57,7 @@ constexpr int kButtonHeight = 375;
 SetKm::SetKm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("科目设置"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags());
 
     place(new QLabel(QStringLiteral("科目："), this), 360, 480, 615, 255);
     subjectBox_ = textCombo(this);

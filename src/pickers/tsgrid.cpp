@@ -15,17 +15,21 @@ constexpr int kCellLeft = 960;
 constexpr int kHeaderLeft = 1080;
 constexpr int kColumnLeft = kCellLeft - 200;
 constexpr int kRowHeight = 360;
-constexpr int kHeaderHeight = 255;
+constexpr int kHeaderInset = 30; // a header name from the lines of its row
 constexpr int kWeekdayHeaderWidth = 615;
 constexpr int kPeriodHeaderLeft = 240;
 constexpr int kPeriodHeaderWidth = 735;
-constexpr int kButtonTop = 120;     // the subject grid's buttons, below the footer's top
 constexpr int kButtonHeight = 375;
 constexpr int kOkLeft = 3720;
 constexpr int kCancelLeft = 4920;
-// The window sizes of the designs count the caption and the borders, which the window system adds.
+// The grid's edges: the right one leaves room for the last weekday's name, which would otherwise
+// end against it, and as much margin to the window's edge as the left one has.
+constexpr int kLeftEdge = 120, kRightEdge = 6120;
+// The subject grid's explanation stands on a line of its own over the buttons, as wide as the
+// grid: beside them it had to break into two lines.
+constexpr int kNoteHeight = 300, kNoteGap = 60;
+// The window heights of the designs count the caption and the borders, which the window system adds.
 constexpr int kFrameHeight = 480;
-constexpr int kFrameWidth = 120;
 
 } // namespace
 
@@ -113,7 +117,7 @@ TsHover TsHoverOf(const QString &entry)
 
 TsGridLayout::TsGridLayout(TsDesign design, int periods) : design_(design), periods_(qMax(periods, 0)) {}
 
-int TsGridLayout::clientWidth() const { return (design_ == TsDesign::Teacher ? 6240 : 6150) - kFrameWidth; }
+int TsGridLayout::clientWidth() const { return kRightEdge + kLeftEdge; }
 
 int TsGridLayout::clientHeight() const
 {
@@ -121,22 +125,27 @@ int TsGridLayout::clientHeight() const
     return lastRowLine() + below + footerHeight() - kFrameHeight;
 }
 
+int TsGridLayout::leftEdge() const { return kLeftEdge; }
+
+int TsGridLayout::rightEdge() const { return kRightEdge; }
+
 int TsGridLayout::topLine() const { return design_ == TsDesign::Teacher ? 45 : 165; }
 
 int TsGridLayout::headerLine() const { return design_ == TsDesign::Teacher ? 405 : 525; }
 
 int TsGridLayout::rowLine(int period) const { return headerLine() + kRowHeight * (period + 1); }
 
+// The names stand centred in their rows, clear of the lines above and below.
 QRect TsGridLayout::weekdayHeader(int weekday) const
 {
-    const int top = design_ == TsDesign::Teacher ? 165 : 285;
-    return {kHeaderLeft + kColumnStep * weekday, top, kWeekdayHeaderWidth, kHeaderHeight};
+    const int top = topLine() + kHeaderInset;
+    return {kHeaderLeft + kColumnStep * weekday, top, kWeekdayHeaderWidth, headerLine() - kHeaderInset - top};
 }
 
 QRect TsGridLayout::periodHeader(int period) const
 {
-    const int bottom = rowLine(period) - 20;
-    return {kPeriodHeaderLeft, bottom - kHeaderHeight, kPeriodHeaderWidth, kHeaderHeight};
+    return {kPeriodHeaderLeft, rowLine(period) - kRowHeight + kHeaderInset, kPeriodHeaderWidth,
+            kRowHeight - 2 * kHeaderInset};
 }
 
 QRect TsGridLayout::cellLabel(int cell) const
@@ -156,13 +165,16 @@ QRect TsGridLayout::cellArea(int cell) const
 
 int TsGridLayout::footerTop() const { return lastRowLine() + (design_ == TsDesign::Teacher ? 60 : 40); }
 
-int TsGridLayout::footerHeight() const { return design_ == TsDesign::Teacher ? 375 : 495; }
+int TsGridLayout::footerHeight() const
+{
+    return design_ == TsDesign::Teacher ? kButtonHeight : kNoteHeight + kNoteGap + kButtonHeight;
+}
 
 QRect TsGridLayout::okButton() const
 {
     if (design_ == TsDesign::Teacher)
         return {kOkLeft, footerTop(), 1095, kButtonHeight};
-    return {kOkLeft, footerTop() + kButtonTop, 975, kButtonHeight};
+    return {kOkLeft, footerTop() + kNoteHeight + kNoteGap, 975, kButtonHeight};
 }
 
 QRect TsGridLayout::cancelButton() const
@@ -172,7 +184,12 @@ QRect TsGridLayout::cancelButton() const
     return r;
 }
 
-QRect TsGridLayout::footerLabel() const { return {leftEdge(), footerTop(), kOkLeft - 60 - leftEdge(), footerHeight()}; }
+QRect TsGridLayout::footerLabel() const
+{
+    if (design_ == TsDesign::Teacher)
+        return {leftEdge(), footerTop(), kOkLeft - 60 - leftEdge(), footerHeight()};
+    return {leftEdge(), footerTop(), rightEdge() - leftEdge(), kNoteHeight};
+}
 
 TsHit TsGridLayout::hitTest(int x, int y) const
 {

@@ -74,8 +74,8 @@ public:
     // The line under the row of period i.
     int rowLine(int period) const;
     int lastRowLine() const { return rowLine(periods_ - 1); }
-    int leftEdge() const { return 120; }
-    int rightEdge() const { return 6000; }
+    int leftEdge() const;
+    int rightEdge() const;
 
     QRect weekdayHeader(int weekday) const;
     QRect periodHeader(int period) const;

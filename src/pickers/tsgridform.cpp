@@ -2,6 +2,7 @@
 
 #include "grid/songti.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/vbcolor.h"
 
@@ -29,7 +30,7 @@ const QStringList kWeekdays = {QStringLiteral("星期日"), QStringLiteral("星�
 TsGridForm::TsGridForm(TsDesign design, QWidget *parent)
     : QDialog(parent), design_(design), layout_(design, 0)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FixedFrameFlags());
     ok_ = new QPushButton(QStringLiteral("确定"), this);
     cancel_ = new QPushButton(QStringLiteral("取消"), this);
     footer_ = new QLabel(this);

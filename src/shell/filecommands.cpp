@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 
 #include <exception>
@@ -53,6 +54,9 @@ private:
 } // namespace
 
 // --- Reading and writing through the file subsystem ------------------------------------------------
+//
+// A timetable opened, imported, built or saved empties the status bar: the path of the last print
+// or export it names belongs to what came before.
 
 bool KbMain::openTimetable(const QString &path)
 {
@@ -65,16 +69,20 @@ bool KbMain::openTimetable(const QString &path)
     // A refusal was explained by the reader in its own words.
     if (result == OpenResult::Failed)
         prompter().showMessage(kFailed);
-    if (result == OpenResult::Opened)
+    if (result == OpenResult::Opened) {
         unsavedSystem_ = false;
+        status_->clear();
+    }
     return result == OpenResult::Opened;
 }
 
 bool KbMain::saveTo(const QString &path)
 {
     const bool saved = SaveSystemReported(path);
-    if (saved)
+    if (saved) {
         unsavedSystem_ = false;
+        status_->clear();
+    }
     return saved;
 }
 
@@ -117,12 +125,15 @@ void KbMain::Menu_F_New_Click()
     if (running_ || !askSaveFirst())
         return;
     if (newWizard_) {
-        switch (newWizard_(this)) {
+        const NewSystemOutcome outcome = newWizard_(this);
+        switch (outcome) {
         case NewSystemOutcome::Stayed: break;
         // A finished wizard has saved its new system under a file of its own.
         case NewSystemOutcome::Saved: unsavedSystem_ = false; break;
         case NewSystemOutcome::NotSaved: unsavedSystem_ = true; break;
         }
+        if (outcome != NewSystemOutcome::Stayed)
+            status_->clear();
     }
     if (Sys().KsDay[40] == 0)
         SetDefaultKsTable();
@@ -193,8 +204,10 @@ void KbMain::Menu_F_InDat_Click()
     }
     if (result == OpenResult::Failed)
         prompter().showMessage(why.isEmpty() ? kFailed : kFailed + u'\n' + why);
-    if (result == OpenResult::Opened)
+    if (result == OpenResult::Opened) {
         unsavedSystem_ = true;
+        status_->clear();
+    }
 }
 
 // Writes the configuration workbook where the user chooses (the name completed to .xlsx) and

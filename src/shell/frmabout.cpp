@@ -2,6 +2,7 @@
 
 #include "model/timetablesystem.h"
 #include "platform/services.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ void placeButton(QPushButton *b, int left, int top, int width, int height)
 } // namespace
 
 frmAbout::frmAbout(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, FixedFrameFlags())
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于 ") + ApplicationTitle());

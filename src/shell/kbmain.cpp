@@ -618,9 +618,14 @@ void KbMain::setNode(const QString &oldKey, const QString &newKey, const QString
     nodes_.insert(newKey, item);
     if (SelKey == oldKey)
         SelKey = newKey;
-    for (TimetableView *v : std::as_const(views_))
+    const QString classKey = QStringLiteral("Sba");
+    for (TimetableView *v : std::as_const(views_)) {
         if (v && v->czStr == oldKey)
             v->renameKey(newKey);
+        // A panel that shows a slot of the renamed class keeps showing it.
+        if (KBTS *panel = v ? v->panel() : nullptr; panel && oldKey.startsWith(classKey))
+            panel->renameClass(oldKey.mid(classKey.size()), newKey.mid(classKey.size()));
+    }
 }
 
 void KbMain::forget(QTreeWidgetItem *item)

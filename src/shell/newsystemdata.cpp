@@ -16,6 +16,8 @@ namespace {
 
 // The largest day a timetable file holds: a grid of more periods would be written but never read.
 constexpr int kMaxPeriodsPerDay = 30;
+// The longest cycle a timetable holds, in weeks.
+constexpr int kMaxWeeks = 4;
 constexpr int kWeekdays = 7;
 
 const QString kGradeSuffix = QStringLiteral("级");
@@ -55,7 +57,7 @@ QString tooLarge(const NewSystemData &d, qint64 classes, int weeks)
     c.halfDayNames = 2;
     c.subjectKindNames = 3;
     c.lessonKinds = kPeriodKinds;
-    c.slotCount = qint64(d.periodsPerDay) * kWeekdays * (weeks >= 1 && weeks <= 4 ? weeks : 1);
+    c.slotCount = qint64(d.periodsPerDay) * kWeekdays * weeks;
     c.mostSubjectRows = d.subjectNames.size();
     c.subjectRows = classes * d.subjectNames.size();
     return SystemTooLarge(c);
@@ -153,8 +155,8 @@ QString CheckBasicStep(BasicBoxes &boxes, NewSystemData &data)
 {
     NewSystemData d;
     const qint64 weeks = ReadWholeNumber(boxes.weeks);
-    // The weeks only give the default hours here; a number of weeks that no hour box can hold
-    // gives none.
+    // The weeks give the default hours; a number of weeks outside the cycle a system can have is
+    // refused below, once the checks before it have passed.
     const qint16 defaultHours = fits16(weeks) ? static_cast<qint16>(weeks) : 0;
     d.timetableName = boxes.name.trimmed();
     boxes.subjects = NormaliseNameList(boxes.subjects);
@@ -207,10 +209,14 @@ QString CheckBasicStep(BasicBoxes &boxes, NewSystemData &data)
                 return QStringLiteral("年级%1重复了！").arg(d.grades[g].name);
     if (periods > kMaxPeriodsPerDay)
         return QStringLiteral("一天最多只能有%1节课！").arg(kMaxPeriodsPerDay);
+    // The weeks give every subject its default hours: a cycle the system cannot have (it would be
+    // built as one week) would give each subject hours that no week can hold.
+    if (weeks < 1 || weeks > kMaxWeeks)
+        return QStringLiteral("几周一个循环Qorvin只能是1到%1！").arg(kMaxWeeks);
     d.periodsPerDay = static_cast<qint16>(periods);
     // A negative count of morning periods makes every period an afternoon one, as 0 does.
     d.morningPeriods = static_cast<qint16>(std::max<qint64>(morning, -1));
-    if (const QString large = tooLarge(d, classes, static_cast<int>(std::clamp<qint64>(weeks, 0, 4)));
+    if (const QString large = tooLarge(d, classes, static_cast<int>(weeks));
         !large.isEmpty())
         return large + QStringLiteral("，不能建立这样的课表！");
 

@@ -116,10 +116,39 @@ void KBTS::setTeacherLink(int i, bool link)
 
 void KBTS::setBan(int ban)
 {
+    const QList<Class> &classes = Sys().BanList;
+    banName_ = ban >= 0 && ban < classes.size() ? BanFullName(ban) : QString();
     if (ban == ban_)
         return;
     ban_ = ban;
     ReWrite();
+}
+
+void KBTS::renameClass(const QString &oldFullName, const QString &newFullName)
+{
+    if (!banName_.isEmpty() && banName_ == oldFullName)
+        banName_ = newFullName;
+}
+
+// A class deleted in a dialog while the panel shows a slot has moved the classes after it down
+// one place; the panel's class is the one of its name, or none once that class is gone.
+void KBTS::findClassAgain()
+{
+    const QList<Class> &classes = Sys().BanList;
+    if (ban_ < 0)
+        return;
+    if (banName_.isEmpty()) {
+        if (ban_ < classes.size())
+            banName_ = BanFullName(ban_);
+        return;
+    }
+    if (ban_ < classes.size() && BanFullName(ban_) == banName_)
+        return;
+    ban_ = FindBan(banName_);
+    if (ban_ < 0) {
+        banName_.clear();
+        title_->clear();
+    }
 }
 
 void KBTS::setNjs(int njs)
@@ -133,6 +162,7 @@ void KBTS::setNjs(int njs)
 void KBTS::forget()
 {
     ban_ = -1;
+    banName_.clear();
     njs_ = 0;
     title_->clear();
     ReWrite();
@@ -164,6 +194,7 @@ QString KBTS::mergedBlocks(int week, int tsIndex, const QString &fullName) const
 // Every step stands alone: data that does not exist leaves its part empty and the redraw goes on.
 void KBTS::ReWrite()
 {
+    findClassAgain();
     const TimetableSystem &s = Sys();
     for (const Row &row : rows_)
         for (QLabel *label : {row.lock, row.zou, row.km, row.tea, row.room, row.set, row.xz})

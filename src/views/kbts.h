@@ -31,6 +31,8 @@ public:
     void forget();
     int ban() const { return ban_; }
     void setBan(int ban);
+    // The class shown was renamed: the panel goes on showing it under its new full name.
+    void renameClass(const QString &oldFullName, const QString &newFullName);
     int njs() const { return njs_; }
     void setNjs(int njs);
 
@@ -55,12 +57,16 @@ protected:
 
 private:
     void ensureRows(int count);
+    void findClassAgain();
     void setTeacherLink(int i, bool link);
     QString mergedBlocks(int week, int tsIndex, const QString &fullName) const;
     void titleReleased(Qt::MouseButton button);
     void teacherReleased(int i, Qt::MouseButton button);
 
     int ban_ = 0;
+    // The full name of class ban_: deleting a class renumbers the classes after it, and the panel
+    // finds its class again by this name.
+    QString banName_;
     int njs_ = 0;
     QLabel *title_ = nullptr;
     QLabel *merged_ = nullptr;

@@ -43,6 +43,10 @@ void LayOutLjGrid(const LjShape &shape, LjSheet &sheet)
     const int t2 = t1 + kRowHeight;
     const int t3 = t2 + kRowHeight;
     auto rowTop = [&](int js) { return t3 + kRowHeight * js; };
+    // A name in the row whose top line is at y: as high as the row less the inset at each line.
+    auto rowBand = [](int left, int y, int width) {
+        return QRect(left, y + kRowTextInset, width, kRowHeight - 2 * kRowTextInset);
+    };
 
     sheet.RowY.clear();
     for (int js = 0; js < P; ++js)
@@ -84,9 +88,10 @@ void LayOutLjGrid(const LjShape &shape, LjSheet &sheet)
     sheet.line2 = {kDiagonalStartX, t1, kFirstColumnX, t3, true, 1};
     sheet.line1 = {kLeftBorderX, t2 - kDiagonalLift, kFirstColumnX, t3, true, 1};
     sheet.cornerWords = {
-        {QRect(kClassWordX, t1 + kCornerWordInsetY, kCornerWordWidth, kLabelHeight), QStringLiteral("班级"), true},
-        {QRect(kTimeWordX, t2 + kCornerWordInsetY, kCornerWordWidth, kLabelHeight), QStringLiteral("时间"), true},
-        {QRect(kSubjectWordX, t1 + kCornerWordInsetY, kCornerWordWidth, kLabelHeight), QStringLiteral("科目"), true},
+        {QRect(kClassWordX, t1 + kClassWordInsetY, kCornerWordWidth, kCornerWordHeight), QStringLiteral("班级"), true},
+        {rowBand(kTimeWordX, t2, kCornerWordWidth), QStringLiteral("时间"), true},
+        {QRect(kSubjectWordX, t1 + kSubjectWordInsetY, kCornerWordWidth, kCornerWordHeight), QStringLiteral("科目"),
+         true},
     };
 
     // Period names.
@@ -95,7 +100,7 @@ void LayOutLjGrid(const LjShape &shape, LjSheet &sheet)
     hideAll(sheet.periods);
     for (int js = 0; js < P; ++js) {
         GridText &t = sheet.periods[js];
-        t.rect = QRect(kPeriodLeft, rowTop(js) + kLabelInsetY, kPeriodWidth, kLabelHeight);
+        t.rect = rowBand(kPeriodLeft, rowTop(js), kPeriodWidth);
         t.caption = js < s.KeJsList.size() ? s.KeJsList[js].name : QString();
         t.visible = true;
     }
@@ -120,9 +125,9 @@ void LayOutLjGrid(const LjShape &shape, LjSheet &sheet)
         const int x = sheet.ColX[k];
         const int left = x - kColumnWidth + kLabelInsetX;
         sheet.columnLines[k + 3] = {x, t2, x, bottom, true, 1};
-        sheet.weekdays[k].rect = QRect(left, kWeekdayTop, kWeekdayWidth, kLabelHeight);
-        sheet.grades[k].rect = QRect(left, t1 + kLabelInsetY, kGradeWidth, kLabelHeight);
-        sheet.classes[k].rect = QRect(left, t2 + kLabelInsetY, kClassWidth, kLabelHeight);
+        sheet.weekdays[k].rect = rowBand(left, t0, kWeekdayWidth);
+        sheet.grades[k].rect = rowBand(left, t1, kGradeWidth);
+        sheet.classes[k].rect = rowBand(left, t2, kClassWidth);
     }
 
     // Cells, hidden until the fill: LabKB(k * P + j).

@@ -20,16 +20,20 @@ inline constexpr int kHalfDayRightX = 600;  // LineL(1)
 inline constexpr int kFirstColumnX = 1560;  // LineL(2)
 inline constexpr int kColumnWidth = 840;
 inline constexpr int kLabelInsetX = 120;    // column labels and cells from the column's left line
-inline constexpr int kLabelInsetY = 120;    // header and period labels below their row's top line
 inline constexpr int kCellInsetY = 80;
 inline constexpr int kCellWidth = 615, kCellHeight = 225;
-inline constexpr int kWeekdayTop = 600;
-inline constexpr int kWeekdayWidth = 615, kGradeWidth = 1575, kClassWidth = 615, kLabelHeight = 255;
+inline constexpr int kWeekdayWidth = 615, kGradeWidth = 1575, kClassWidth = 615;
 inline constexpr int kPeriodLeft = 600, kPeriodWidth = 975;
+// The header and period names stand centred in their rows, this far from the row lines, so that
+// they touch neither line in the fonts of this platform.
+inline constexpr int kRowTextInset = gridlayout::kRowTextInset;
 inline constexpr int kHalfDayLeft = 360, kHalfDayWidth = 255, kHalfDayHeight = 615, kHalfDayInsetY = 120;
-// The corner: "科目" and "班级" in the upper row, "时间" one row lower, each this far below its line.
-inline constexpr int kCornerWordInsetY = 150, kCornerWordWidth = 495;
+// The corner cell: "科目" between the diagonals and "班级" above the upper one, in the upper
+// header row, "时间" under the lower diagonal in the lower row; each word is centred on the height
+// given, this far below its row's top line, and keeps clear of the diagonals and the frame.
+inline constexpr int kCornerWordWidth = 495, kCornerWordHeight = 255;
 inline constexpr int kSubjectWordX = 480, kClassWordX = 1080, kTimeWordX = 360;
+inline constexpr int kSubjectWordInsetY = 90, kClassWordInsetY = 30;
 inline constexpr int kDiagonalStartX = 720;      // Line2 starts on LineT(1)
 inline constexpr int kDiagonalLift = 100;        // Line1 starts this far above LineT(2), on the left border
 // The bars: the buttons in the top row of the surface, the bottom bar inside its lower edge.

@@ -15,17 +15,17 @@ void PaintLjGrid(QPainter &painter, TwipScale scale, const LjSheet &sheet)
     painter.save();
     painter.setPen(Qt::black);
     for (const GridText &t : sheet.cornerWords)
-        draw.text(t, Qt::AlignLeft | Qt::AlignTop);
+        draw.text(t, Qt::AlignLeft | Qt::AlignVCenter);
     for (const GridText &t : sheet.periods)
-        draw.text(t, Qt::AlignHCenter | Qt::AlignTop);
+        draw.text(t, Qt::AlignCenter);
     draw.verticalText(sheet.morning);
     draw.verticalText(sheet.afternoon);
     for (const GridText &t : sheet.weekdays)
-        draw.text(t, Qt::AlignLeft | Qt::AlignTop);
+        draw.text(t, Qt::AlignLeft | Qt::AlignVCenter);
     for (const GridText &t : sheet.grades)
-        draw.text(t, Qt::AlignLeft | Qt::AlignTop);
+        draw.text(t, Qt::AlignLeft | Qt::AlignVCenter);
     for (const GridText &t : sheet.classes)
-        draw.text(t, Qt::AlignHCenter | Qt::AlignTop);
+        draw.text(t, Qt::AlignCenter);
     painter.restore();
     PaintPlainCells(painter, scale, sheet.cells, QSize(kCellWidth, kCellHeight));
     draw.lineList(sheet.rowLines);

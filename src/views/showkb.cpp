@@ -3,6 +3,7 @@
 #include "grid/gridsheet.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 #include "platform/widgets/vbcolor.h"
 
@@ -97,7 +98,7 @@ private:
     ShowKB *owner_;
 };
 
-ShowKB::ShowKB(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+ShowKB::ShowKB(QWidget *owner) : QWidget(owner, FixedFrameFlags(Qt::Window))
 {
     setWindowTitle(QStringLiteral("的课表"));
     setBackColor(this, 0xFFFFFF);

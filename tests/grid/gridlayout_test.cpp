@@ -2,8 +2,8 @@
 
 #include "grid/gridlayout.h"
 #include "platform/widgets/twips.h"
+#include "support/textink.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 
 using namespace velmora;
@@ -182,48 +182,21 @@ TEST_F(GridLayout, BarsFollowTheControlSize)
     EXPECT_EQ(tall.topBar, QRect(0, 0, 20000, 380));
 }
 
-namespace {
-
-// Where a one-line text drawn at the top of a box (twips), left- or right-aligned, or centred in
-// it, puts its ink, in twips.
-QRectF inkOf(const QFontMetricsF &metrics, const QString &text, const QRect &box, Qt::Alignment align)
-{
-    const double width = metrics.horizontalAdvance(text) * kTwipsPerPixel;
-    double left = box.left();
-    if (align & Qt::AlignRight)
-        left = box.right() + 1 - width;
-    else if (align & Qt::AlignHCenter)
-        left = box.left() + (box.width() - width) / 2;
-    double top = box.top();
-    if (align & Qt::AlignVCenter)
-        top = box.top() + (box.height() - metrics.height() * kTwipsPerPixel) / 2;
-    const QRectF tight = metrics.tightBoundingRect(text);
-    return {left + tight.left() * kTwipsPerPixel, top + (metrics.ascent() + tight.top()) * kTwipsPerPixel,
-            tight.width() * kTwipsPerPixel, tight.height() * kTwipsPerPixel};
-}
-
-// How far a point lies below the line through (x1, y1) and (x2, y2), in twips; negative above it.
-double below(QPointF p, const int (&line)[4])
-{
-    return p.y() - (line[1] + (p.x() - line[0]) * double(line[3] - line[1]) / (line[2] - line[0]));
-}
-
-} // namespace
-
 // In the program's font, the words of the corner cell keep clear of its diagonals and its frame,
 // and every period name of its row lines, by at least a pixel.
 TEST_F(GridLayout, CornerWordsAndPeriodNamesKeepClearOfTheLines)
 {
-    const QString family = QStringLiteral("Noto Sans CJK SC");
-    if (!QFontDatabase::families().contains(family))
+    const std::optional<QFontMetricsF> font = test::GridFontMetrics();
+    if (!font)
         GTEST_SKIP() << "the program's font is not installed";
-    const QFontMetricsF metrics(QFont(family, 9));
+    const QFontMetricsF &metrics = *font;
     constexpr double kClear = kTwipsPerPixel;
-    const auto &[upper, lower] = gridlayout::kCornerDiagonals;
+    const auto &[u, l] = gridlayout::kCornerDiagonals;
+    const QLineF upper(u[0], u[1], u[2], u[3]), lower(l[0], l[1], l[2], l[3]);
     for (const gridlayout::CornerWord &w : gridlayout::kCornerWords) {
         const QString caption = QString::fromUtf8(w.caption);
         SCOPED_TRACE(caption.toStdString());
-        const QRectF ink = inkOf(metrics, caption, QRect(w.left, w.top, w.width, w.height),
+        const QRectF ink = InkOf(metrics, caption, QRect(w.left, w.top, w.width, w.height),
                                  w.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         EXPECT_GT(ink.left(), 240 + kClear);
         EXPECT_GT(ink.top(), 480 + kClear);
@@ -232,12 +205,12 @@ TEST_F(GridLayout, CornerWordsAndPeriodNamesKeepClearOfTheLines)
         const QPointF corners[] = {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()};
         for (const QPointF &c : corners) {
             if (caption == QStringLiteral("星期"))
-                EXPECT_LT(below(c, upper), -kClear) << "above the upper diagonal";
+                EXPECT_LT(Below(c, upper), -kClear) << "above the upper diagonal";
             else if (caption == QStringLiteral("课程"))
-                EXPECT_TRUE(below(c, lower) < -kClear && (c.x() < upper[0] || below(c, upper) > kClear))
+                EXPECT_TRUE(Below(c, lower) < -kClear && (c.x() < upper.x1() || Below(c, upper) > kClear))
                     << "between the diagonals";
             else
-                EXPECT_GT(below(c, lower), kClear) << "below the lower diagonal";
+                EXPECT_GT(Below(c, lower), kClear) << "below the lower diagonal";
         }
     }
 
@@ -245,7 +218,7 @@ TEST_F(GridLayout, CornerWordsAndPeriodNamesKeepClearOfTheLines)
     const QList<GridLine> &rows = sheet().rowLines;
     for (int js = 0; js < 7; ++js) {
         const GridText &name = sheet().periods[js];
-        const QRectF ink = inkOf(metrics, name.caption, name.rect, Qt::AlignCenter);
+        const QRectF ink = InkOf(metrics, name.caption, name.rect, Qt::AlignCenter);
         EXPECT_GT(ink.top(), rows[js + 1].y1 + kClear) << js;
         EXPECT_LT(ink.bottom(), rows[js + 2].y1 - kClear) << js;
     }

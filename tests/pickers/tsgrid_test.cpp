@@ -126,11 +126,14 @@ TEST(TsGridLayout, PlacesRowsColumnsAndTheFooterByDesign)
     // Cell 9 = Tuesday of period 1: its label 40 twips above the row's line.
     EXPECT_EQ(tea.cellLabel(9), QRect(960 + 720 * 2, 1125 - 40 - 195, 435, 195));
     EXPECT_EQ(sj.cellLabel(9), QRect(960 + 720 * 2, 1245 - 40 - 200, 495, 200));
-    EXPECT_EQ(tea.weekdayHeader(6), QRect(1080 + 720 * 6, 165, 615, 255));
-    EXPECT_EQ(tea.periodHeader(1), QRect(240, 1125 - 20 - 255, 735, 255));
+    // Names centred in their rows, 30 twips from the lines.
+    EXPECT_EQ(tea.weekdayHeader(6), QRect(1080 + 720 * 6, 45 + 30, 615, 360 - 60));
+    EXPECT_EQ(tea.periodHeader(1), QRect(240, 765 + 30, 735, 360 - 60));
     EXPECT_EQ(tea.footerTop(), tea.lastRowLine() + 60);
     EXPECT_EQ(sj.footerTop(), sj.lastRowLine() + 40);
-    EXPECT_EQ(sj.okButton(), QRect(3720, sj.footerTop() + 120, 975, 375));
+    // The subject grid's explanation on a line of its own, the buttons under it.
+    EXPECT_EQ(sj.footerLabel(), QRect(120, sj.footerTop(), 6000, 300));
+    EXPECT_EQ(sj.okButton(), QRect(3720, sj.footerTop() + 360, 975, 375));
     EXPECT_EQ(tea.cancelButton(), QRect(4920, tea.footerTop(), 1095, 375));
 }
 

@@ -3,12 +3,15 @@
 #include "pickers/selecttssj.h"
 #include "pickers/selecttstea.h"
 
+#include "grid/songti.h"
 #include "model/timetablesystem.h"
+#include "platform/widgets/twips.h"
 #include "support/fixtures.h"
 #include "support/modal.h"
 #include "support/screenshot.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,6 +67,45 @@ TEST_F(SlotGrid, OpensOnTheListAndConfirmsTheCanonicalForm)
     cancelled.releaseAt(cell(cancelled, 0), Qt::LeftButton);
     cancelled.cancelButton()->click();
     EXPECT_EQ(cancelled.TsString, QStringLiteral("1|1|")) << "as given, whatever its form";
+}
+
+// In the fonts the window draws them with, every weekday and period name stands inside its row,
+// the last weekday as far from the grid's right edge as the period names are from its left one;
+// the grid keeps a margin to the window's edge, and the subject grid's explanation fits on one
+// line above the buttons.
+TEST_F(SlotGrid, NamesAndTheExplanationFitTheirPlaces)
+{
+    selectTsSJ subject;
+    SelectTsTea teacher;
+    const QStringList weekdays = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    for (TsGridForm *grid : std::initializer_list<TsGridForm *>{&subject, &teacher}) {
+        SCOPED_TRACE(grid == &subject ? "subject grid" : "teacher grid");
+        grid->load();
+        const TsGridLayout &layout = grid->gridLayout();
+        const QFontMetricsF names(SongTi(grid->font(), 9, false, true));
+        const double lineHeight = names.height() * kTwipsPerPixel;
+        for (int xq = 0; xq < 7; ++xq) {
+            const QRect r = layout.weekdayHeader(xq);
+            const double right = r.left() + names.horizontalAdvance(weekdays[xq]) * kTwipsPerPixel;
+            EXPECT_GE(layout.rightEdge() - right, layout.periodHeader(0).left() - layout.leftEdge())
+                << xq << ": as far from the right edge as the period names are from the left one";
+            EXPECT_GT(r.top(), layout.topLine());
+            EXPECT_LT(r.bottom(), layout.headerLine());
+            EXPECT_GE(r.height(), lineHeight);
+        }
+        for (int js = 0; js < Sys().KeJsCount; ++js) {
+            const QRect r = layout.periodHeader(js);
+            EXPECT_GT(r.top(), js == 0 ? layout.headerLine() : layout.rowLine(js - 1)) << js;
+            EXPECT_LT(r.bottom(), layout.rowLine(js)) << js;
+            EXPECT_GE(r.height(), lineHeight) << js;
+        }
+        EXPECT_GE(layout.clientWidth() - layout.rightEdge(), layout.leftEdge()) << "a margin on the right as on the left";
+        EXPECT_LE(grid->okButton()->geometry().bottom(), grid->height());
+    }
+    const QLabel *note = subject.footerLabel();
+    EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->contentsRect().width()) << "one line";
+    EXPECT_GE(note->height(), note->fontMetrics().height());
+    EXPECT_LT(note->geometry().bottom(), subject.okButton()->geometry().top());
 }
 
 TEST_F(SlotGrid, ClicksOfTheSubjectGridByButtonAndTarget)

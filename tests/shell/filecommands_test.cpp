@@ -2,13 +2,16 @@
 #include "files/savesystem.h"
 #include "model/reclog.h"
 #include "mainwindowfixture.h"
+#include "shell/printcommands.h"
 #include "model/entities.h"
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <new>
 
@@ -522,4 +525,39 @@ TEST_F(MainWindowTest, ExportSettingsAsksWhereThenOpensTheWorkbook)
     EXPECT_TRUE(contents(upper).startsWith("PK"));
     EXPECT_EQ(test::services().openedDocuments, QStringList({upper}));
     EXPECT_EQ(Sys().CurFile, QString()) << "the export is no save of the timetable";
+}
+
+// The status bar names the file of the last print or export; a command that then opens, imports,
+// builds or saves a timetable leaves no such message standing. A command that did nothing keeps it.
+TEST_F(MainWindowTest, FileCommandsThatReplaceOrWriteTheTimetableEmptyTheStatusBar)
+{
+    const QString settings = path(QStringLiteral("设置.xlsx"));
+    ASSERT_TRUE(OutKbSet(settings));
+    const QString school = sampleFile(QStringLiteral("school.xml"));
+    main->setNewWizard([](QWidget *) { return NewSystemOutcome::Saved; });
+    struct Case {
+        const char *command;
+        QStringList openAnswers, saveAnswers;
+        bool clears;
+    } cases[] = {
+        {"Menu_F_Save", {}, {path(QStringLiteral("a.xml"))}, true},
+        {"Menu_F_SaveAs", {}, {path(QStringLiteral("b.xml"))}, true},
+        {"Menu_F_Open", {school}, {}, true},
+        {"Menu_F_InDat", {settings}, {}, true},
+        {"Menu_F_New", {}, {}, true},
+        {"Menu_F_Open", {QString()}, {}, false}, // cancelled
+        {"Menu_F_InDat", {path(QStringLiteral("missing.xlsx"))}, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        Sys().CurFile.clear();
+        test::services().clear();
+        test::services().answers = {Answer::No, Answer::No};
+        dialogs.openAnswers = c.openAnswers;
+        dialogs.saveAnswers = c.saveAnswers;
+        const QString exported = ExportedStatus(settings);
+        main->statusPanel()->setText(exported);
+        main->command(QString::fromUtf8(c.command))->trigger();
+        EXPECT_EQ(main->statusPanel()->text(), c.clears ? QString() : exported);
+    }
 }

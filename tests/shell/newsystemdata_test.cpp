@@ -63,6 +63,22 @@ TEST(NewSystemBasicStep, EveryCheckRefusesWithItsMessage)
         {"no morning period", [](BasicBoxes &b) { b.morning = text("0"); }, ""},
         // A day that no timetable file can hold, and systems beyond what one holds.
         {"31 periods", [](BasicBoxes &b) { b.periods = text("31"); }, "一天最多只能有30节课！"},
+        // A cycle of weeks that the system cannot have would give every subject hours for weeks
+        // that the built system (of one week then) does not have.
+        {"a cycle of 12 weeks", [](BasicBoxes &b) { b.weeks = text("12"); }, "几周一个循环Qorvin只能是1到4！"},
+        {"a cycle of 5 weeks", [](BasicBoxes &b) { b.weeks = text("5"); }, "几周一个循环Qorvin只能是1到4！"},
+        {"a cycle of 4 weeks", [](BasicBoxes &b) { b.weeks = text("4"); }, ""},
+        {"a cycle of 0 weeks", [](BasicBoxes &b) { b.weeks = text("0"); }, "几周一个循环Qorvin只能是1到4！"},
+        {"a negative cycle", [](BasicBoxes &b) { b.weeks = text("-2"); }, "几周一个循环Qorvin只能是1到4！"},
+        {"no cycle typed", [](BasicBoxes &b) { b.weeks = text(" "); }, "几周一个循环Qorvin只能是1到4！"},
+        {"a cycle that is no number", [](BasicBoxes &b) { b.weeks = text("两"); }, "几周一个循环Qorvin只能是1到4！"},
+        {"a cycle beyond 16 bits", [](BasicBoxes &b) { b.weeks = text("70000"); }, "几周一个循环Qorvin只能是1到4！"},
+        {"the periods are checked before the weeks",
+         [](BasicBoxes &b) {
+             b.periods = text("31");
+             b.weeks = text("12");
+         },
+         "一天最多只能有30节课！"},
         {"a grade named twice",
          [](BasicBoxes &b) {
              b.gradeNames[1] = text("06");

@@ -4,11 +4,13 @@
 
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
+#include "dialogs/setlj.h"
 #include "dialogs/settea.h"
 #include "files/configworkbook.h"
 #include "grid/kbgrid.h"
 #include "mainwindowfixture.h"
 #include "model/cellwrites.h"
+#include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
 #include "pickers/newban.h"
@@ -225,6 +227,88 @@ TEST_F(ViewsFollow, WhatIsShownAfterEachAction)
         show(QString::fromUtf8(c.shownFirst), kMon1);
         c.act();
         c.expect();
+        closeDialogs();
+    }
+}
+
+// Deleting a class in the class or grade dialog renumbers the classes after it. A teacher's or a
+// grade's slot-detail panel that shows a lesson goes on showing that lesson of that class, or
+// nothing once the class is gone: never the lesson of the class now at its old place in the list.
+TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
+{
+    constexpr int kTue1 = kMon1 + 2;
+    const QString grade2 = QStringLiteral("二年级");
+    const QString shownClass = QStringLiteral("二年级一班"); // the panel's class, index 2 of 0..3
+    // Fills a class of the second grade: its one subject and its teacher, a lesson on Tuesday.
+    auto addClass = [&](const QString &name, const QString &km, const QString &tea) {
+        const int ban = AddBan(grade2, name);
+        AddBanKm(ban, km, QString());
+        SetBanKmTea(ban, tea, km);
+        Sys().BanList[ban].km[Row(ban, km)].kinds[0].hours = 4;
+        SetKb(ban, kTue1, Row(ban, km), false, true);
+    };
+    struct Case {
+        const char *action;
+        const char *shown; // the tree node shown; the panel then shows 二年级一班 on Tuesday
+        std::function<void()> act;
+        const char *after; // the full name of the panel's class afterwards; "" once it is gone
+    };
+    auto deleteInClassDialog = [this](const char *name) {
+        return [this, name] { classDialog(FindBan(QString::fromUtf8(name)))->Command(14)->click(); };
+    };
+    auto deleteGrade = [this](const char *name) {
+        return [this, name] { ShowSetLj(main.get(), FindLj(QString::fromUtf8(name)), false)->deleteButton()->click(); };
+    };
+    const Case cases[] = {
+        {"class dialog, a class before it, teacher view", "SteOdrin", deleteInClassDialog("一年级一班"), "二年级一班"},
+        {"class dialog, a class after it, teacher view", "SteOdrin", deleteInClassDialog("二年级二班"), "二年级一班"},
+        {"class dialog, its own class, teacher view", "SteOdrin", deleteInClassDialog("二年级一班"), ""},
+        {"class dialog, a class before it, grade view", "Mlj二年级", deleteInClassDialog("一年级二班"), "二年级一班"},
+        {"class dialog, a class after it, grade view", "Mlj二年级", deleteInClassDialog("二年级二班"), "二年级一班"},
+        {"class dialog, its own class, grade view", "Mlj二年级", deleteInClassDialog("二年级一班"), ""},
+        {"grade dialog, the grade before it, teacher view", "SteOdrin", deleteGrade("一年级"), "二年级一班"},
+        {"grade dialog, its own grade, teacher view", "SteOdrin", deleteGrade("二年级"), ""},
+        {"改名 of its class in the class dialog, teacher view", "SteOdrin",
+         [this] {
+             test::services().inputs = {QStringLiteral("九")};
+             classDialog(FindBan(QStringLiteral("二年级一班")))->Command(15)->click();
+         },
+         "二年级九班"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        test::LoadSampleSystem();
+        SetKb(0, kMon1, Row(0, QStringLiteral("语文")), false, true);
+        AddLj(grade2);
+        addClass(QStringLiteral("一班"), QStringLiteral("语文"), QStringLiteral("Odrin"));
+        addClass(QStringLiteral("二班"), QStringLiteral("数学"), QStringLiteral("Wemba"));
+        main->rebuild();
+        test::services().clear();
+        const QString shown = QString::fromUtf8(c.shown);
+        test::clickNode(*main, shown);
+        auto *view = qobject_cast<TimetableView *>(main->shownPane());
+        ASSERT_NE(view, nullptr);
+        if (auto *grade = qobject_cast<LjKB *>(view))
+            emit grade->grid()->KBClick(FindBan(shownClass), kTue1, true, 0);
+        else
+            show(shown, kTue1);
+        KBTS &panel = *view->panel();
+        ASSERT_EQ(panel.row(0).km->text(), QStringLiteral("语文"));
+
+        c.act();
+
+        ASSERT_EQ(main->shownPane(), view);
+        const QString after = QString::fromUtf8(c.after);
+        if (!after.isEmpty()) {
+            ASSERT_GE(FindBan(after), 0);
+            EXPECT_EQ(panel.ban(), FindBan(after));
+            EXPECT_TRUE(panel.title()->text().startsWith(after + QLatin1Char(' '))) << panel.title()->text().toStdString();
+            EXPECT_EQ(panel.row(0).km->text(), QStringLiteral("语文"));
+            EXPECT_EQ(panel.row(0).tea->text(), QStringLiteral("Odrin"));
+        } else {
+            ASSERT_EQ(FindBan(shownClass), -1);
+            expectEmptyPanel(panel);
+        }
         closeDialogs();
     }
 }

@@ -1,14 +1,36 @@
+#include "dialogs/kexzform.h"
+#include "dialogs/propertyform.h"
+#include "dialogs/selectgroup.h"
+#include "dialogs/setban.h"
+#include "dialogs/setclassrom.h"
+#include "dialogs/setkcts.h"
+#include "dialogs/setkejs.h"
+#include "dialogs/setkeshi.h"
+#include "dialogs/setlj.h"
+#include "dialogs/settea.h"
+#include "dialogs/systemset.h"
 #include "mainwindowfixture.h"
 #include "model/timetablesystem.h"
+#include "pickers/newban.h"
+#include "pickers/newgp.h"
+#include "pickers/newteacher.h"
+#include "pickers/selectkm4.h"
+#include "pickers/selecttea.h"
+#include "pickers/selecttssj.h"
+#include "pickers/selecttstea.h"
+#include "pickers/setkm.h"
+#include "pickers/tsgridform.h"
 #include "platform/widgets/fileoption.h"
 #include "platform/widgets/printkbform.h"
 #include "platform/widgets/qorvinform.h"
 #include "platform/widgets/widgetprompter.h"
 #include "platform/widgets/yieldbudget.h"
 #include "shell/frmabout.h"
+#include "shell/newsystemform.h"
 #include "shell/startup.h"
 #include "support/modal.h"
 #include "support/scripted_services.h"
+#include "views/showkb.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -24,6 +46,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <functional>
+#include <memory>
 
 using namespace velmora;
 using test::MainWindowTest;
@@ -456,6 +481,63 @@ TEST_F(MainWindowTest, HelpOpensTheHelpDocumentOrTheGuide)
     main->command(QStringLiteral("Menu_H_HowtoUse"))->trigger();
     EXPECT_EQ(test::services().messages,
               QStringList({QStringLiteral("帮助文件是 %1，但无法打开它。\n请另行打开该文件。").arg(doc)}));
+}
+
+// The dialogs of a fixed size, the wizard, the fixed-size pickers and the pop-up timetable ask the
+// window system for a title and a close box only, and do not change size, so that a minimise or
+// maximise button that a window manager draws all the same has nothing to maximise. The main
+// window keeps the window system's buttons.
+TEST_F(MainWindowTest, FixedWindowsAskForACloseBoxOnly)
+{
+    const struct {
+        const char *name;
+        std::function<QWidget *()> make;
+    } windows[] = {
+        {"设置班", [] { return new SetBan; }},
+        {"教师属性", [] { return new SetTea; }},
+        {"设置年级", [] { return new SetLj; }},
+        {"教室属性", [] { return new SetClassRom; }},
+        {"选择组", [] { return new SelectGroup; }},
+        {"设置课性质", [] { return new KeXZForm; }},
+        {"课时和连堂设置", [] { return new SetKeShi; }},
+        {"设置每天的课时", [] { return new SetKCts; }},
+        {"设置每一节课的性质", [] { return new SetKeJs; }},
+        {"系统设置", [] { return new SystemSet; }},
+        {"科目设置",
+         [] {
+             auto *k = new SetKm;
+             k->load(); // sizes it for the lesson kinds
+             return k;
+         }},
+        {"选择教师", [] { return new SelectTea; }},
+        {"选择科目 of one kind", [] { return new SelectKM4; }},
+        {"不能上课的特殊安排", [] { return new selectTsSJ; }},
+        {"教师的特殊安排", [] { return new SelectTsTea; }},
+        {"新建班", [] { return new NewBan; }},
+        {"新建组", [] { return new NewGp; }},
+        {"新建教师", [] { return new NewTeacher; }},
+        {"关于", [] { return new frmAbout(nullptr); }},
+        {"Qorvin", [] { return new QorvinForm(nullptr); }},
+        {"的课表", [] { return new ShowKB; }},
+        {"新建一个系统", [this] { return new NewSystemForm(main.get(), dialogs, dir.path()); }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        const std::unique_ptr<QWidget> window(w.make());
+        if (auto *form = qobject_cast<PropertyForm *>(window.get()))
+            form->load();
+        if (auto *grid = qobject_cast<TsGridForm *>(window.get()))
+            grid->load();
+        if (auto *popUp = qobject_cast<ShowKB *>(window.get()))
+            popUp->ReWrite();
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << "else the window system adds its default buttons";
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a fixed size";
+    }
+    EXPECT_FALSE(main->windowFlags() & Qt::CustomizeWindowHint);
 }
 
 #include "windows_test.moc"

@@ -6,6 +6,7 @@
 #include "model/timetablesystem.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
+#include "support/textink.h"
 #include "views/ljgridinteraction.h"
 #include "views/ljgridstate.h"
 
@@ -96,9 +97,9 @@ TEST_F(GradeGrid, WholeSchoolColumnsRunDayByDayAndGradeByGrade)
     for (int k = 1; k < 6; ++k)
         lineTops << grid.sheet.columnLines[k + 2].y1;
     EXPECT_EQ(lineTops, QList<int>({1200, 1200, 840, 480, 1200}));
-    EXPECT_EQ(grid.sheet.classes[0].rect.top(), 1320);
-    EXPECT_EQ(grid.sheet.grades[0].rect.top(), 960);
-    EXPECT_EQ(grid.sheet.weekdays[0].rect.top(), 600);
+    EXPECT_EQ(grid.sheet.classes[0].rect.top(), 1200 + kRowTextInset);
+    EXPECT_EQ(grid.sheet.grades[0].rect.top(), 840 + kRowTextInset);
+    EXPECT_EQ(grid.sheet.weekdays[0].rect.top(), 480 + kRowTextInset);
     // Column 4 is 一年级一班 on Tuesday; its cell of period 2 shows week 0's slot.
     EXPECT_EQ(cell(4, 2).ban, 0);
     EXPECT_EQ(cell(4, 2).njs, Slot(2, kTuesday, 0));
@@ -113,7 +114,7 @@ TEST_F(GradeGrid, GradeViewHasTwoHeaderRowsAndNoGradeLabels)
     EXPECT_EQ(grid.ColBan, QList<int>({0, 1, 3}));
     EXPECT_EQ(grid.sheet.rowLines[1].y1, grid.sheet.rowLines[0].y1);
     EXPECT_EQ(grid.sheet.rowLines[3].y1, 1200);
-    EXPECT_EQ(grid.sheet.classes[0].rect.top(), 960);
+    EXPECT_EQ(grid.sheet.classes[0].rect.top(), 840 + kRowTextInset);
     EXPECT_EQ(visibleCaptions(grid.sheet.grades), QStringList({"", "", "", ""}));
     EXPECT_EQ(visibleCaptions(grid.sheet.weekdays), QStringList({"星期一", "", "", "星期二"}));
     EXPECT_EQ(shownClasses(), QStringList({"一班", "二班", "三班", "一班"}));
@@ -530,4 +531,61 @@ TEST_F(GradeGridMouse, NoChoiceOrAMergedLessonWritesNothing)
     m.cellUp(at(0, 2), Qt::RightButton, QPoint(5, 5));
     EXPECT_EQ(services().messages, QStringList{QStringLiteral("请删除这里的合班课设置再进行这个操作！")});
     EXPECT_EQ(picked.size(), 1) << "no picker for a merged lesson";
+}
+
+// In the program's font every name of the headers and the period rows stands in the middle of its
+// row (within a pixel and a half), clear of the row lines by at least a pixel, in the grade view
+// and in the whole school; the corner's words keep clear of its diagonals and its frame.
+TEST_F(GradeGrid, NamesKeepClearOfTheLines)
+{
+    const std::optional<QFontMetricsF> font = test::GridFontMetrics();
+    if (!font)
+        GTEST_SKIP() << "the program's font is not installed";
+    const QFontMetricsF &metrics = *font;
+    constexpr double kClear = kTwipsPerPixel;
+    using velmora::test::Below;
+    using velmora::test::InkOf;
+    for (const int lj : {0, -1}) {
+        SCOPED_TRACE(lj < 0 ? "whole school" : "grade");
+        show(lj, 6);
+        const LjSheet &sheet = grid.sheet;
+        // A name in the row between the lines at top and bottom.
+        auto expectInRow = [&](const GridText &t, Qt::Alignment align, int top, int bottom) {
+            if (!t.visible)
+                return;
+            SCOPED_TRACE(t.caption.toStdString());
+            const QRectF ink = InkOf(metrics, t.caption, t.rect, align);
+            EXPECT_GT(ink.top(), top + kClear);
+            EXPECT_LT(ink.bottom(), bottom - kClear);
+            EXPECT_NEAR(ink.center().y(), (top + bottom) / 2.0, 1.5 * kTwipsPerPixel);
+        };
+        const int t0 = sheet.rowLines[0].y1, t1 = sheet.rowLines[1].y1, t2 = sheet.rowLines[2].y1,
+                  t3 = sheet.rowLines[3].y1;
+        for (int js = 0; js < Sys().KeJsCount; ++js)
+            expectInRow(sheet.periods[js], Qt::AlignCenter, sheet.rowLines[js + 3].y1, sheet.rowLines[js + 4].y1);
+        for (int k = 0; k < sheet.ColX.size(); ++k) {
+            expectInRow(sheet.weekdays[k], Qt::AlignLeft | Qt::AlignVCenter, t0, t0 + kRowHeight);
+            expectInRow(sheet.grades[k], Qt::AlignLeft | Qt::AlignVCenter, t1, t2);
+            expectInRow(sheet.classes[k], Qt::AlignCenter, t2, t3);
+        }
+        const QLineF upper(sheet.line2.x1, sheet.line2.y1, sheet.line2.x2, sheet.line2.y2);
+        const QLineF lower(sheet.line1.x1, sheet.line1.y1, sheet.line1.x2, sheet.line1.y2);
+        for (const GridText &w : sheet.cornerWords) {
+            SCOPED_TRACE(w.caption.toStdString());
+            const QRectF ink = InkOf(metrics, w.caption, w.rect, Qt::AlignLeft | Qt::AlignVCenter);
+            EXPECT_GT(ink.left(), kLeftBorderX + kClear);
+            EXPECT_LT(ink.right(), kFirstColumnX - kClear);
+            EXPECT_GT(ink.top(), t1 + kClear);
+            EXPECT_LT(ink.bottom(), t3 - kClear);
+            for (const QPointF &c : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()}) {
+                if (w.caption == QStringLiteral("班级"))
+                    EXPECT_LT(Below(c, upper), -kClear) << "above the upper diagonal";
+                else if (w.caption == QStringLiteral("科目"))
+                    EXPECT_TRUE(Below(c, lower) < -kClear && (c.x() < upper.x1() || Below(c, upper) > kClear))
+                        << "between the diagonals";
+                else
+                    EXPECT_GT(Below(c, lower), kClear) << "below the lower diagonal";
+            }
+        }
+    }
 }

@@ -15,13 +15,21 @@ inline void PlaceTwips(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(TwipsToPx(left), TwipsToPx(top), TwipsToPx(width), TwipsToPx(height));
 }
 
+// The flags of a window with a fixed border, a title and a close box and no minimise or maximise
+// button: a dialog, or (Qt::Window) a window of its own. Without CustomizeWindowHint the window
+// system's default buttons stay. A window manager that ignores the Motif hints (openbox draws the
+// buttons of every dialog) may still show them; at a fixed size they then do nothing.
+inline Qt::WindowFlags FixedFrameFlags(Qt::WindowType type = Qt::Dialog)
+{
+    return type | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+         | Qt::WindowCloseButtonHint;
+}
+
 // A dialog with a fixed single border, a close box and no minimise or maximise button, whose inside
 // is width x height twips. With an owner it has no taskbar entry of its own and opens centred on it.
 inline void SetFixedDialogFrame(QWidget *dialog, int width, int height)
 {
-    // Without CustomizeWindowHint the window system's default buttons stay.
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint
-                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowFlags(FixedFrameFlags());
     dialog->setFixedSize(TwipsToPx(width), TwipsToPx(height));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/qorvinform.h"
 
+#include "platform/widgets/dialogframe.h"
 #include "platform/widgets/twips.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ const QString kShowLog = QStringLiteral("Qorvin过程");
 } // namespace
 
 QorvinForm::QorvinForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, FixedFrameFlags())
 {
     setObjectName(QStringLiteral("QorvinForm"));
     setWindowTitle(QStringLiteral("Qorvin"));
