@@ -524,7 +524,7 @@ OpenResult InPutSet(const QString &FileName, QString *why)
         build(*content);
         // A system that could not be written in both formats is not kept.
         if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
-            return failed(QStringLiteral("课表中的文字太多：") + tooMuch);
+            return failed(tooMuch);
         aside.keep();
     }
     WriteTreeview1();

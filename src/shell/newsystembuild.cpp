@@ -216,7 +216,7 @@ NewSystemOutcome FinishNewSystem(const NewSystemData &data, const QString &weeks
         TreeOnHold tree;
         BuildNewSystem(data, weeksText, location);
         if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty()) {
-            prompter().showMessage(QStringLiteral("课表中的文字太多（%1），不能建立这样的课表！").arg(tooMuch));
+            prompter().showMessage(QStringLiteral("课表中的文字太多或太长，不能建立这样的课表！\n") + tooMuch);
             return NewSystemOutcome::Stayed;
         }
         rollback.keep();
