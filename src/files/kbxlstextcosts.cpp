@@ -60,9 +60,11 @@ public:
     template <typename Stored, typename Describe>
     void add(qint64 size, Stored stored, Describe describe)
     {
-        texts_.chars += size;
-        if (size > kAlwaysFits && texts_.tooLongFor.isEmpty() && stored() > MaxCellTextChars)
+        // Past the cap nothing more is looked into: a long text shared by many cells is gone
+        // through no more than the cap allows.
+        if (size > kAlwaysFits && !full() && texts_.tooLongFor.isEmpty() && stored() > MaxCellTextChars)
             texts_.tooLongFor = describe();
+        texts_.chars += size;
     }
 
     template <typename Describe>

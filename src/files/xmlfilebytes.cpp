@@ -81,10 +81,17 @@ public:
         return open(parent.depth + 1, name);
     }
 
-    void text(Node parent, const char *name, const QString &value) { leaf(parent, name, escapedSize(value)); }
+    // Once past the cap nothing is counted: a long text shared by many cells is gone through no
+    // more than the cap allows.
+    void text(Node parent, const char *name, const QString &value)
+    {
+        if (!full())
+            leaf(parent, name, escapedSize(value));
+    }
     void text(Node parent, const char *name, const QString &value, const xmlwalk::ReadBack &back)
     {
-        leaf(parent, name, std::max(escapedSize(value), escapedSize(back.text) + escapedSize(back.added)));
+        if (!full())
+            leaf(parent, name, std::max(escapedSize(value), escapedSize(back.text) + escapedSize(back.added)));
     }
 
     void integer(Node parent, const char *name, int value) { leaf(parent, name, DecimalSize(value)); }
@@ -103,6 +110,8 @@ public:
     template <typename List>
     void intList(Node parent, const char *name, const List &values, char)
     {
+        if (full())
+            return;
         qint64 n = values.isEmpty() ? 0 : values.size() - 1;
         for (const auto value : values)
             n += DecimalSize(int(value));
@@ -111,6 +120,8 @@ public:
 
     void textList(Node parent, const char *name, const QStringList &values, QChar)
     {
+        if (full())
+            return;
         qint64 n = values.isEmpty() ? 0 : values.size() - 1;
         for (const QString &value : values)
             n += escapedSize(value);
