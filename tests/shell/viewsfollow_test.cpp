@@ -21,11 +21,13 @@
 #include "views/kbts.h"
 #include "views/ljkb.h"
 #include "views/ljkbgrid.h"
+#include "views/showkb.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -234,9 +236,12 @@ TEST_F(ViewsFollow, WhatIsShownAfterEachAction)
 // Deleting a class in the class or grade dialog renumbers the classes after it. A teacher's or a
 // grade's slot-detail panel that shows a lesson goes on showing that lesson of that class, or
 // nothing once the class is gone: never the lesson of the class now at its old place in the list.
-TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
+// So do the pop-up timetable of the panel's class link and, in the teacher view, the swap hint for
+// the lesson pressed last; a hint shown before the dialog's change goes with it.
+TEST_F(ViewsFollow, PanelPopUpAndSwapHintKeepTheirClassWhenAClassIsDeletedInADialog)
 {
     constexpr int kTue1 = kMon1 + 2;
+    constexpr int kSat1 = kMon1 + 10; // no lessons: the swap hint refuses it with the lesson's words
     const QString grade2 = QStringLiteral("二年级");
     const QString shownClass = QStringLiteral("二年级一班"); // the panel's class, index 2 of 0..3
     // Fills a class of the second grade: its one subject and its teacher, a lesson on Tuesday.
@@ -294,6 +299,24 @@ TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
             show(shown, kTue1);
         KBTS &panel = *view->panel();
         ASSERT_EQ(panel.row(0).km->text(), QStringLiteral("语文"));
+        QTest::mouseClick(panel.title(), Qt::RightButton);
+        ShowKB *popUp = ShowKB::Shared(main.get());
+        popUp->clickComZou(1); // the first week alone, which holds the Tuesday lesson
+        ASSERT_EQ(popUp->windowTitle(), shownClass + QStringLiteral("的课表"));
+        // The mouse over a free Saturday cell of the teacher's grid: the hint for the pressed lesson.
+        auto *teacherGrid = qobject_cast<LjKB *>(view) ? nullptr : teacherView()->grid();
+        auto hover = [&] {
+            teacherGrid->interaction().cellMove(kSat1, Qt::NoButton, QPoint(5, 5));
+            return main->statusPanel()->text();
+        };
+        auto hintFor = [this](int ban) {
+            main->KBmove(ban, kSat1);
+            return main->statusPanel()->text();
+        };
+        if (teacherGrid) {
+            ASSERT_NE(hintFor(FindBan(shownClass)), hintFor(FindBan(shownClass) + 1));
+            ASSERT_EQ(hover(), hintFor(FindBan(shownClass)));
+        }
 
         c.act();
 
@@ -305,9 +328,18 @@ TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
             EXPECT_TRUE(panel.title()->text().startsWith(after + QLatin1Char(' '))) << panel.title()->text().toStdString();
             EXPECT_EQ(panel.row(0).km->text(), QStringLiteral("语文"));
             EXPECT_EQ(panel.row(0).tea->text(), QStringLiteral("Odrin"));
+            EXPECT_EQ(popUp->windowTitle(), after + QStringLiteral("的课表"));
+            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), QStringLiteral("语文")) << "Tuesday's first period";
         } else {
             ASSERT_EQ(FindBan(shownClass), -1);
             expectEmptyPanel(panel);
+            EXPECT_EQ(popUp->windowTitle(), QString());
+            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), QString());
+        }
+        if (teacherGrid) {
+            EXPECT_EQ(main->statusPanel()->text(), QString()) << "the hint from before the change";
+            const QString hint = hover();
+            EXPECT_EQ(hint, after.isEmpty() ? QString() : hintFor(FindBan(after)));
         }
         closeDialogs();
     }
