@@ -1,6 +1,6 @@
 // What the main window shows follows the model after every dialog save, rename, import and change
-// of view: the class view's course list, the views' keys, the slot-detail panels and the class
-// dialog's title.
+// of view: the class view's course list, the views' keys, the slot-detail panels, the pop-up
+// timetables, the swap hint and the class dialog's title.
 
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
@@ -328,19 +328,79 @@ TEST_F(ViewsFollow, PanelPopUpAndSwapHintKeepTheirClassWhenAClassIsDeletedInADia
             EXPECT_TRUE(panel.title()->text().startsWith(after + QLatin1Char(' '))) << panel.title()->text().toStdString();
             EXPECT_EQ(panel.row(0).km->text(), QStringLiteral("语文"));
             EXPECT_EQ(panel.row(0).tea->text(), QStringLiteral("Odrin"));
-            EXPECT_EQ(popUp->windowTitle(), after + QStringLiteral("的课表"));
-            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), QStringLiteral("语文")) << "Tuesday's first period";
         } else {
             ASSERT_EQ(FindBan(shownClass), -1);
             expectEmptyPanel(panel);
-            EXPECT_EQ(popUp->windowTitle(), QString());
-            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), QString());
+        }
+        // The pop-up as the dialog's change left it, then drawn anew as the user clicks it.
+        for (bool activated : {false, true}) {
+            SCOPED_TRACE(activated ? "activated" : "after the change");
+            if (activated) {
+                QEvent activate(QEvent::WindowActivate);
+                QApplication::sendEvent(popUp, &activate);
+            }
+            EXPECT_EQ(popUp->windowTitle(), after.isEmpty() ? QString() : after + QStringLiteral("的课表"));
+            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), after.isEmpty() ? QString() : QStringLiteral("语文"))
+                << "Tuesday's first period";
         }
         if (teacherGrid) {
             EXPECT_EQ(main->statusPanel()->text(), QString()) << "the hint from before the change";
             const QString hint = hover();
             EXPECT_EQ(hint, after.isEmpty() ? QString() : hintFor(FindBan(after)));
         }
+        closeDialogs();
+    }
+}
+
+// Deleting a teacher in the teacher dialog moves the teachers after it up the list. A teacher's
+// pop-up timetable, opened from the panel's teacher link, goes on showing that teacher, or nothing
+// once the teacher is gone; a rename carries over.
+TEST_F(ViewsFollow, TeacherPopUpKeepsItsTeacherWhenATeacherIsDeletedOrRenamed)
+{
+    constexpr int kTue1 = kMon1 + 2; // Wemba teaches 数学 to 一年级一班
+    struct Case {
+        const char *action;
+        const char *teacher; // the teacher shown in the dialog
+        QPushButton *(SetTea::*button)() const;
+        const char *after; // the pop-up's teacher afterwards; "" once it is gone
+    };
+    const Case cases[] = {
+        {"删除 of a teacher before it", "Odrin", &SetTea::deleteButton, "Wemba"},
+        {"删除 of its teacher", "Wemba", &SetTea::deleteButton, ""},
+        {"改名 of its teacher", "Wemba", &SetTea::renameButton, "Wembo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        test::LoadSampleSystem();
+        SetKb(0, kTue1, Row(0, QStringLiteral("数学")), false, true);
+        main->rebuild();
+        test::services().clear();
+        show(QStringLiteral("Sba一年级一班"), kTue1);
+        KBTS &panel = *classView()->panel();
+        ASSERT_EQ(panel.row(0).tea->text(), QStringLiteral("Wemba"));
+        QTest::mouseClick(panel.row(0).tea, Qt::RightButton);
+        const QList<ShowKB *> popUps = panel.findChildren<ShowKB *>();
+        ASSERT_EQ(popUps.size(), 1);
+        ShowKB *popUp = popUps[0];
+        popUp->clickComZou(1); // the first week alone, which holds the Tuesday lesson
+        ASSERT_EQ(popUp->windowTitle(), QStringLiteral("Wemba的课表"));
+
+        test::services().inputs = {QStringLiteral("Wembo")};
+        (ShowSetTea(main.get(), FindTea(QString::fromUtf8(c.teacher)), false)->*c.button)()->click();
+
+        ASSERT_EQ(FindTea(QString::fromUtf8(c.teacher)), -1) << "deleted or renamed";
+        const QString after = QString::fromUtf8(c.after);
+        for (bool activated : {false, true}) {
+            SCOPED_TRACE(activated ? "activated" : "after the change");
+            if (activated) {
+                QEvent activate(QEvent::WindowActivate);
+                QApplication::sendEvent(popUp, &activate);
+            }
+            EXPECT_EQ(popUp->windowTitle(), after.isEmpty() ? QString() : after + QStringLiteral("的课表"));
+            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), after.isEmpty() ? QString() : QStringLiteral("数学"))
+                << "Tuesday's first period";
+        }
+        delete popUp;
         closeDialogs();
     }
 }
