@@ -365,6 +365,13 @@ QList<QByteArray> SplitInput(const std::uint8_t *data, std::size_t size)
     return parts;
 }
 
+namespace {
+
+// The longest member name a ZIP file can record.
+constexpr qsizetype kMaxMemberName = 0xFFFF;
+
+} // namespace
+
 QString WritePackage(const std::uint8_t *data, std::size_t size, const QString &name)
 {
     const QString path = scratchFolder() + u'/' + name;
@@ -375,8 +382,10 @@ QString WritePackage(const std::uint8_t *data, std::size_t size, const QString &
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         const QByteArray &member = fields[i + 1];
         zip_fileinfo info{};
-        // Member names are C strings to the ZIP writer: a name with a NUL byte ends there.
-        if (zipOpenNewFileInZip64(zip, fields[i].constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1) != ZIP_OK
+        // Member names are C strings to the ZIP writer: a name with a NUL byte ends there. The
+        // format keeps a name's length in 16 bits, so a longer name is cut to what it can hold.
+        const QByteArray name = fields[i].left(kMaxMemberName);
+        if (zipOpenNewFileInZip64(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1) != ZIP_OK
             || zipWriteInFileInZip(zip, member.constData(), unsigned(member.size())) != ZIP_OK
             || zipCloseFileInZip(zip) != ZIP_OK)
             Fail("cannot write the input package", path);

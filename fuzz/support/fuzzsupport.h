@@ -67,6 +67,7 @@ QList<QByteArray> SplitInput(const std::uint8_t *data, std::size_t size);
 // A ZIP package given as its members, so that the fuzzer changes what the members hold rather than
 // the checksums that guard them: the input's fields (SplitInput) are name, content, name, content…
 // Writes the package, members stored, as a file called name in the scratch folder; returns its path.
+// A member name is cut at a NUL byte and to the 65,535 bytes that the format can record.
 QString WritePackage(const std::uint8_t *data, std::size_t size, const QString &name);
 
 // The other way, for making seeds: the members of a ZIP file as such an input.

@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+static_assert(kMaxWorkbookCells == MaxWorkbookCells, "a system that fits writes a workbook that opens again");
+
 namespace {
 
 using namespace kbxls;

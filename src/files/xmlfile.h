@@ -1,13 +1,11 @@
 #pragma once
 
 #include "files/openresult.h"
+#include "model/systemlimits.h"
+#include "platform/xmlcost.h"
 
 #include <QByteArray>
 #include <QString>
-
-namespace velmora {
-class XmlCost;
-}
 
 // The 3.X timetable file: one XML document, root 课表信息, version "V3.0", that holds the whole
 // timetable system except the move log and the current-file path.
@@ -16,9 +14,9 @@ namespace velmora {
 
 // The largest 3.X file the program reads, and the most memory its document tree may take: the
 // file of a school of 1,000 classes with two weeks of 8 periods is about 28 MB and needs about
-// 110 MB of tree.
-inline constexpr qint64 kMaxXmlFileBytes = qint64(128) << 20;
-inline constexpr qint64 kMaxXmlTreeBytes = qint64(384) << 20;
+// 110 MB of tree; the file of the largest system (kMaxXmlNodes) needs 512 MB.
+inline constexpr qint64 kMaxXmlFileBytes = kMaxXmlBytes;
+inline constexpr qint64 kMaxXmlTreeBytes = kMaxXmlNodes * XmlCost::kNodeBytes;
 
 // Why a file of this cost is not read, in words for the user; "" when it is.
 QString XmlFileTooLarge(const XmlCost &cost);
@@ -27,9 +25,10 @@ QString XmlFileTooLarge(const XmlCost &cost);
 // that a link leads to), which replaces that file only when the whole write succeeded; then CurFile
 // becomes FileName and the recent-file list marks it. A text holding a character that XML cannot
 // carry (a control character, a lone surrogate) is refused with a message naming its record, before
-// anything is written. On failure (false) the old file, CurFile and the list are as they were, and
-// why (when given) tells what the file system refused: a target that is no regular file or may not
-// be written, a missing folder, a full disk.
+// anything is written; so is a system whose file the reader would refuse as too large. On failure
+// (false) the old file, CurFile and the list are as they were, no temporary file is left, and why
+// (when given) tells what the file system refused: a target that is no regular file or may not be
+// written, a missing folder, a full disk.
 bool CloseXML(const QString &FileName, QString *why = nullptr);
 
 // The bytes that CloseXML writes for the model as it stands; changes nothing.

@@ -5,6 +5,7 @@
 #include "files/valueconvert.h"
 #include "model/systemlimits.h"
 #include "model/timetablesystem.h"
+#include "platform/regularfile.h"
 #include "platform/safesave.h"
 #include "platform/services.h"
 #include "platform/xmlcost.h"
@@ -13,7 +14,11 @@
 
 #include <pugixml.hpp>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
 #include <string>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -71,17 +76,29 @@ QString shown(const QString &text)
 // Builds the elements of the document. Every value is the text of a leaf element; an empty text
 // gives an empty element, never a missing one. The document is saved without pugixml's escaping,
 // so every text goes in escaped already. A text that the file cannot hold is noted with the record
-// it belongs to, so that the save can be refused in words.
+// it belongs to, so that the save can be refused in words. Once the texts pass maxBytes the file
+// is too large whatever the rest holds, and nothing more is built: a long text that many cells
+// share in the model would otherwise be copied for each of them.
 class Builder {
 public:
+    explicit Builder(qint64 maxBytes) : maxBytes_(maxBytes) {}
+
     // What the texts written next belong to, for the refusal: "教师“张三”".
     void setRecord(const QString &record) { record_ = record; }
     const QString &problem() const { return problem_; }
 
-    pugi::xml_node container(pugi::xml_node parent, const char *name) { return parent.append_child(name); }
+    // True once the texts have passed the limit: nothing more is built.
+    bool full() const { return bytes_ > maxBytes_; }
+
+    pugi::xml_node container(pugi::xml_node parent, const char *name)
+    {
+        return full() ? pugi::xml_node() : parent.append_child(name);
+    }
 
     void text(pugi::xml_node parent, const char *name, const QString &value)
     {
+        if (full())
+            return;
         pugi::xml_node leaf = parent.append_child(name);
         if (value.isEmpty())
             return;
@@ -91,10 +108,16 @@ public:
                            .arg(shown(record_), QString::fromUtf8(name),
                                 QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
         const std::string text = escaped(value);
+        if (!fits(text.size()))
+            return;
         leaf.append_child(pugi::node_pcdata).set_value(text.c_str(), text.size());
     }
 
-    void integer(pugi::xml_node parent, const char *name, int value) { parent.append_child(name).text().set(value); }
+    void integer(pugi::xml_node parent, const char *name, int value)
+    {
+        if (!full())
+            parent.append_child(name).text().set(value);
+    }
 
     void boolean(pugi::xml_node parent, const char *name, bool value) { text(parent, name, BoolText(value)); }
 
@@ -102,6 +125,8 @@ public:
     template <typename List>
     void intList(pugi::xml_node parent, const char *name, const List &values, char separator)
     {
+        if (full())
+            return;
         std::string joined;
         joined.reserve(size_t(values.size()) * 3);
         bool first = true;
@@ -112,7 +137,7 @@ public:
             joined += std::to_string(int(value));
         }
         pugi::xml_node leaf = parent.append_child(name);
-        if (!joined.empty())
+        if (!joined.empty() && fits(joined.size()))
             leaf.append_child(pugi::node_pcdata).set_value(joined.c_str(), joined.size());
     }
 
@@ -122,6 +147,19 @@ public:
     }
 
 private:
+    bool fits(size_t size)
+    {
+        bytes_ += qint64(size);
+        if (!full())
+            return true;
+        if (problem_.isEmpty())
+            problem_ =
+                QStringLiteral("文件太大（多于 %1），写出的文件将不能再打开，不能保存。").arg(SizeText(maxBytes_));
+        return false;
+    }
+
+    qint64 maxBytes_;
+    qint64 bytes_ = 0; // of the texts so far
     QString record_;
     QString problem_;
 };
@@ -279,7 +317,7 @@ void writeClasses(Builder &b, pugi::xml_node root)
         }
 
         pugi::xml_node cells = b.container(item, "课表");
-        for (qsizetype njs = 0; njs < c.kb.size(); ++njs) {
+        for (qsizetype njs = 0; njs < c.kb.size() && !b.full(); ++njs) {
             const Cell &cell = c.kb[njs];
             b.setRecord(record + QStringLiteral("课表的第%1格").arg(njs + 1));
             pugi::xml_node leafs = b.container(cells, "课表");
@@ -313,10 +351,11 @@ void writeTeachers(Builder &b, pugi::xml_node root)
     }
 }
 
-// The document of the model; the first text that the file cannot hold, in words, or "".
-QString buildDocument(pugi::xml_document &doc)
+// The document of the model; the first text that the file cannot hold, in words, or "", or that
+// the texts make a file of more than maxBytes.
+QString buildDocument(pugi::xml_document &doc, qint64 maxBytes)
 {
-    Builder b;
+    Builder b(maxBytes);
     pugi::xml_node root = doc.append_child("课表信息");
     pugi::xml_node system = b.container(root, "系统");
     writeSettings(b, system);
@@ -344,39 +383,52 @@ void saveDocument(const pugi::xml_document &doc, pugi::xml_writer &writer)
     doc.save(writer, "\t", pugi::format_default | pugi::format_no_escapes, pugi::encoding_utf8);
 }
 
-// Writes to the file and counts what the reader will spend on it.
+// Counts what the reader will spend on the document, without writing it anywhere.
+class CostCounter final : public pugi::xml_writer {
+public:
+    XmlCost cost;
+    void write(const void *data, size_t size) override { cost.feed(static_cast<const char *>(data), size); }
+};
+
+// Writes to an open file and keeps the system's error number of the first write that failed.
 class FileWriter final : public pugi::xml_writer {
 public:
-    explicit FileWriter(QFile &file) : file_(file) {}
-    bool failed = false;
-    XmlCost cost;
+    explicit FileWriter(int fd) : fd_(fd) {}
+    int error = 0;
     void write(const void *data, size_t size) override
     {
-        cost.feed(static_cast<const char *>(data), size);
-        if (!failed && file_.write(static_cast<const char *>(data), qint64(size)) != qint64(size))
-            failed = true;
+        const char *p = static_cast<const char *>(data);
+        while (error == 0 && size > 0) {
+            const ssize_t n = ::write(fd_, p, size);
+            if (n < 0) {
+                if (errno != EINTR)
+                    error = errno;
+                continue;
+            }
+            p += n;
+            size -= size_t(n);
+        }
     }
 
 private:
-    QFile &file_;
+    int fd_;
 };
 
-// A file that the reader would refuse as too large is not written: it could not be opened again.
+// A full disk or any other refusal of the file system is named in words ("磁盘已满").
 bool writeDocument(const pugi::xml_document &doc, const QString &path, QString *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *why = file.errorString();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        *why = ErrorText(errno);
         return false;
     }
-    FileWriter writer(file);
+    FileWriter writer(fd);
     saveDocument(doc, writer);
-    if (writer.failed || !file.flush()) {
-        *why = file.errorString();
-        return false;
-    }
-    if (const QString tooLarge = XmlFileTooLarge(writer.cost); !tooLarge.isEmpty()) {
-        *why = QStringLiteral("写出的文件将不能再打开：") + tooLarge;
+    int error = writer.error;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        *why = ErrorText(error);
         return false;
     }
     return true;
@@ -387,7 +439,7 @@ bool writeDocument(const pugi::xml_document &doc, const QString &path, QString *
 QByteArray XmlFileText()
 {
     pugi::xml_document doc;
-    buildDocument(doc);
+    buildDocument(doc, std::numeric_limits<qint64>::max());
     ByteWriter writer;
     saveDocument(doc, writer);
     return writer.bytes;
@@ -404,8 +456,16 @@ bool CloseXML(const QString &FileName, QString *why)
         return false;
     }
     pugi::xml_document doc;
-    if (const QString problem = buildDocument(doc); !problem.isEmpty()) {
+    if (const QString problem = buildDocument(doc, kMaxXmlFileBytes); !problem.isEmpty()) {
         prompter().showMessage(problem);
+        progress().end();
+        return false;
+    }
+    // Long texts can make the file larger than the reader takes: counted before anything is written.
+    CostCounter counter;
+    saveDocument(doc, counter);
+    if (const QString tooLarge = XmlFileTooLarge(counter.cost); !tooLarge.isEmpty()) {
+        prompter().showMessage(tooLarge + QStringLiteral("，写出的文件将不能再打开，不能保存。"));
         progress().end();
         return false;
     }

@@ -25,6 +25,17 @@ inline constexpr qint64 kMaxKindEntries = qint64(1) << 20;
 // Teachers and classes named by all merged lessons together.
 inline constexpr qint64 kMaxMergedNames = qint64(1) << 20;
 
+// What the files of a system may take, so that every system that fits writes in both formats and
+// opens again. A 3.X file is read whole into a document tree of 64 bytes per element and per text:
+// at most kMaxXmlNodes of them (512 MB) in a file of at most kMaxXmlBytes. The largest timetable
+// (624 classes of 30 periods over four weeks, every cell filled) takes 7.9 million of them. A 2.X
+// workbook holds at most kMaxWorkbookCells cells holding a value, and one sheet at most
+// kMaxSheetCells, whose part of the package then takes about 330 MB of tree.
+inline constexpr qint64 kMaxXmlNodes = qint64(1) << 23;
+inline constexpr qint64 kMaxXmlBytes = qint64(128) << 20;
+inline constexpr qint64 kMaxWorkbookCells = qint64(1) << 21;
+inline constexpr qint64 kMaxSheetCells = qint64(1) << 20;
+
 // The sizes that decide whether a system fits.
 struct SystemCounts {
     qint64 classes = 0;
@@ -43,11 +54,21 @@ struct SystemCounts {
     qint64 subjectRows = 0;     // of all classes together
 };
 
+// What the files of a system of these sizes take, known from the counts alone.
+struct FileCosts {
+    qint64 xmlNodes = 0;          // elements and texts of its 3.X file, at most (every leaf with a text)
+    qint64 xmlBytes = 0;          // bytes of its 3.X file, at least (every text empty, every number a digit)
+    qint64 workbookCells = 0;     // cells of its 2.X workbook, at most (every cell with a value)
+    qint64 largestSheetCells = 0; // of those, on its largest sheet
+};
+
+FileCosts FileCostsOf(const SystemCounts &counts);
+
 // The sizes of the system in memory.
 SystemCounts CountsOfSystem();
 
 // Why a system of these sizes does not fit, in words for the user ("班级多于 32767 个"); "" when it
-// fits.
+// fits: within the limits of its lists and of both its files.
 QString SystemTooLarge(const SystemCounts &counts);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -76,53 +77,72 @@ QString ErrorText(int error)
 QString SizeText(qint64 bytes)
 {
     constexpr qint64 kMegabyte = qint64(1) << 20;
+    // Rounded up, so that a size just past a limit never reads as the limit itself.
     if (bytes >= kMegabyte)
-        return QStringLiteral("%1 MB").arg(bytes / kMegabyte);
+        return QStringLiteral("%1 MB").arg((bytes + kMegabyte - 1) / kMegabyte);
     return QStringLiteral("%1 字节").arg(bytes);
 }
 
-FileCheck CheckRegularFile(const QString &path, qint64 maxBytes, QString *why)
+RegularFile::~RegularFile()
 {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+FileCheck RegularFile::open(const QString &path, qint64 maxBytes, QString *why)
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    size_ = 0;
     FileCheck check = FileCheck::Ok;
-    qint64 size = 0;
-    const int fd = openChecked(path, maxBytes, &check, why, &size);
-    if (fd >= 0)
-        ::close(fd);
+    fd_ = openChecked(path, maxBytes, &check, why, &size_);
     return check;
+}
+
+qint64 RegularFile::readAt(qint64 offset, char *data, qint64 n) const
+{
+    if (fd_ < 0 || offset < 0 || n < 0)
+        return -1;
+    n = std::min(n, std::max<qint64>(size_ - offset, 0));
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd_, data + done, size_t(n - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+bool RegularFile::readAll(QByteArray *data, QString *why) const
+{
+    data->clear();
+    QByteArray bytes;
+    bytes.resize(qsizetype(size_));
+    // The file may change while it is read: never more than the size it had, and a file that grew
+    // past the limit meanwhile is read only up to the size checked.
+    const qint64 done = readAt(0, bytes.data(), size_);
+    if (done < 0) {
+        setWhy(why, ErrorText(errno));
+        return false;
+    }
+    bytes.truncate(qsizetype(done));
+    *data = std::move(bytes);
+    return true;
 }
 
 FileCheck ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray *data, QString *why)
 {
     data->clear();
-    FileCheck check = FileCheck::Ok;
-    qint64 size = 0;
-    const int fd = openChecked(path, maxBytes, &check, why, &size);
-    if (fd < 0)
-        return check;
-    QByteArray bytes;
-    bytes.resize(qsizetype(size));
-    qint64 done = 0;
-    // The file may change while it is read: never more than the size it had, and a file that grew
-    // past the limit meanwhile is read only up to the size checked.
-    while (done < size) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            check = FileCheck::Unreadable;
-            setWhy(why, ErrorText(errno));
-            break;
-        }
-        if (n == 0)
-            break;
-        done += n;
-    }
-    ::close(fd);
+    RegularFile file;
+    const FileCheck check = file.open(path, maxBytes, why);
     if (check != FileCheck::Ok)
         return check;
-    bytes.truncate(qsizetype(done));
-    *data = std::move(bytes);
-    return FileCheck::Ok;
+    return file.readAll(data, why) ? FileCheck::Ok : FileCheck::Unreadable;
 }
 
 } // namespace velmora

@@ -137,8 +137,19 @@ bool SaveReplacing(const QString &path, const FileProducer &produce, QString *wh
         ::unlink(encoded(temporary).constData());
         return false;
     };
-    if (!produce(temporary, why))
+    // A producer may always tell why it failed, whether or not the caller asks.
+    QString reason;
+    bool produced = false;
+    try {
+        produced = produce(temporary, &reason);
+    } catch (...) {
+        discard();
+        throw;
+    }
+    if (!produced) {
+        fail(why, reason);
         return discard();
+    }
     if (!syncPath(temporary, O_RDONLY)) {
         fail(why, QStringLiteral("写入磁盘失败"));
         return discard();

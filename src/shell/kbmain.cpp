@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -191,9 +190,8 @@ KbMain::KbMain(QWidget *parent) : QMainWindow(parent)
             now->setIcon(0, image(now->data(0, kSelectedImageRole).toInt()));
     });
 
-    const QString logoFile = QDir(programFolder_).filePath(QStringLiteral("logo.jpg"));
-    if (QFileInfo::exists(logoFile))
-        logo_->setPixmap(QPixmap(logoFile));
+    if (const QPixmap logo = ProgramLogo(programFolder_); !logo.isNull())
+        logo_->setPixmap(logo);
     // Opens maximised; where no window manager maximises it, it still covers the screen.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());

@@ -1,5 +1,7 @@
 #include "shell/programfolder.h"
 
+#include "platform/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,17 @@
 namespace velmora {
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+QPixmap ProgramLogo(const QString &folder)
+{
+    // A picture of the program's window: a few hundred kilobytes at most.
+    constexpr qint64 kMaxLogoBytes = qint64(16) << 20;
+    QByteArray data;
+    QPixmap logo;
+    if (ReadRegularFile(QDir(folder).filePath(QStringLiteral("logo.jpg")), kMaxLogoBytes, &data) == FileCheck::Ok)
+        logo.loadFromData(data);
+    return logo;
+}
 
 QString HelpDocument(const QString &folder)
 {

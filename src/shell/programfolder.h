@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 namespace velmora {
@@ -7,6 +8,11 @@ namespace velmora {
 // The folder of the program's executable: the help document and logo.jpg are looked up there,
 // and the file dialogs start there.
 QString ProgramFolder();
+
+// The picture "logo.jpg" in folder, read only from a regular file of at most 16 MB: a null
+// picture when there is none, or when anything else (a FIFO, which would block the start, a
+// device, a folder) or no picture has that name.
+QPixmap ProgramLogo(const QString &folder);
 
 // The help document in the folder: "help.doc" where there is one, otherwise the user guide that
 // the build puts beside the program, "help.html"; "" when neither is there.

@@ -1,6 +1,7 @@
 #include "shell/recentfiles.h"
 
-#include <QFile>
+#include "platform/regularfile.h"
+
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -21,14 +22,20 @@ const QString kCheck = QStringLiteral("√");
 
 QString text(const pugi::xml_node &node) { return QString::fromUtf8(node.text().get()); }
 
+// The whole file when it is a regular file of at most kMaxListBytes; otherwise nothing, so that a
+// FIFO, a device or a file of gigabytes in its place can neither block the start nor use up memory.
+QByteArray readList(const QString &fileName)
+{
+    QByteArray data;
+    ReadRegularFile(fileName, kMaxListBytes, &data);
+    return data;
+}
+
 } // namespace
 
 QList<RecentFile> ReadUserSetXml(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
+    const QByteArray data = readList(fileName);
     pugi::xml_document doc;
     if (!doc.load_buffer(data.constData(), size_t(data.size())))
         return {};
@@ -79,10 +86,9 @@ bool WriteUserSetXml(const QString &fileName, const QList<RecentFile> &files)
 
 QString ReadUserSetDat(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray line = file.readLine();
+    const QByteArray data = readList(fileName);
+    const qsizetype end = data.indexOf('\n');
+    QByteArray line = end < 0 ? data : data.left(end);
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

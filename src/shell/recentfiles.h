@@ -8,21 +8,26 @@
 
 namespace velmora {
 
+// The most bytes read of either file: the program keeps five entries, a few kilobytes at most.
+inline constexpr qint64 kMaxListBytes = qint64(1) << 20;
+
 struct RecentFile {
     QString path;
     bool current = false; // marked "√": the file that was current
 };
 
-// The entries of a recent-file list in file order. A missing or unreadable file gives no entries;
-// an entry without a mark counts as unmarked, and an entry with an empty path is left out.
+// The entries of a recent-file list in file order. A missing or unreadable file gives no entries,
+// and so does anything but a regular file of at most kMaxListBytes; an entry without a mark counts
+// as unmarked, and an entry with an empty path is left out.
 QList<RecentFile> ReadUserSetXml(const QString &fileName);
 
 // Replaces the list with these entries, in this order. The old file is replaced only once the new
 // one is complete; false when it cannot be written.
 bool WriteUserSetXml(const QString &fileName, const QList<RecentFile> &files);
 
-// The first line of "userset.dat" ("" when the file is missing or empty). The file was written
-// in the Chinese ANSI code page; a UTF-8 file is read as such.
+// The first line of "userset.dat" ("" when the file is missing or empty, or no regular file of at
+// most kMaxListBytes). The file was written in the Chinese ANSI code page; a UTF-8 file is read as
+// such.
 QString ReadUserSetDat(const QString &fileName);
 
 } // namespace velmora

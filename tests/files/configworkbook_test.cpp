@@ -528,7 +528,11 @@ TEST_F(ConfigWorkbook, AsManyTeachersAndClassesAsTheSystemHoldsAreImported)
          QString(), 32767, 1},
         {"an empty teacher cell after 32767 teachers", rows(32767, teacher) + QList<QList<CellValue>>{noTeacher},
          QStringLiteral("教师多于 32767 个"), 0, 0},
-        {"32767 classes", rows(32767, grade), QString(), 1, 32767},
+        // At a grid of one period a day both files hold 26885 classes: a filled timetable of more
+        // takes more cells than a workbook holds.
+        {"26885 classes", rows(26885, grade), QString(), 1, 26885},
+        {"26886 classes", rows(26886, grade), QStringLiteral("系统的2.X版课表文件将有 2097211 个单元格，多于 2097152 个"), 0, 0},
+        {"32767 classes", rows(32767, grade), QStringLiteral("系统的2.X版课表文件将有 2555929 个单元格，多于 2097152 个"), 0, 0},
         {"32768 classes", rows(32768, grade), QStringLiteral("班级多于 32767 个"), 0, 0},
     };
     for (const auto &c : cases) {

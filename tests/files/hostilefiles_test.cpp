@@ -130,8 +130,8 @@ TEST(HostileFiles, The3XReaderRefusesWhatItCannotHoldBeforeReadingIt)
 
     QByteArray tiny = TinyFileText();
     QByteArray elements;
-    elements.reserve(28 << 20);
-    for (int i = 0; i < 7000000; ++i)
+    elements.reserve(36 << 20);
+    for (int i = 0; i < 9000000; ++i)
         elements += "<a/>";
     tiny.insert(tiny.lastIndexOf("</课表信息>"), elements);
     elements.clear();
@@ -143,7 +143,7 @@ TEST(HostileFiles, The3XReaderRefusesWhatItCannotHoldBeforeReadingIt)
         {"a link to /dev/zero", zero, withReason(kNotTimetable, "这不是一个普通文件")},
         {"a folder", subfolder, withReason(kNotTimetable, "这是一个文件夹")},
         {"a sparse file of 2 GB", sparse, withReason(kNotOurs, "文件太大（2048 MB，最多 128 MB）")},
-        {"seven million tiny elements", tinyElements, withReason(kNotOurs, "文件中的元素太多（约 7000880 个）")},
+        {"nine million tiny elements", tinyElements, withReason(kNotOurs, "文件中的元素太多（约 9000880 个）")},
         {"40000 classes", file("classes.xml", tinyFileWith([](pugi::xml_node root) { setItems(root.child("班"), "班", 40000); })),
          withReason(kNotOurs, "班级多于 32767 个")},
         {"32768 teachers",
@@ -177,6 +177,38 @@ TEST(HostileFiles, The3XReaderRefusesWhatItCannotHoldBeforeReadingIt)
                   setLeaf(root, "特殊课程/课程/班级", QString(1 << 20, u'|'));
               })),
          withReason(kNotOurs, "合班课中的教师和班级共多于 1048576 个")},
+        // Within every list's limits, but more than one of the files can hold.
+        {"500000 subject rows, too many elements for a 3.X file",
+         file("elements.xml", tinyFileWith([](pugi::xml_node root) {
+                  setLeaf(root, "系统/所有课性质", QStringLiteral("正课"));
+                  setItems(root.child("班"), "班", 16);
+                  for (pugi::xml_node c : root.child("班").children("班"))
+                      setItems(c.append_child("科目"), "科目", 31250);
+              })),
+         withReason(kNotOurs, "系统的3.X版课表文件将有 9502567 个元素，多于 8388608 个")},
+        {"32767 teachers at the largest grid, too large a 3.X file",
+         file("bytes.xml", tinyFileWith([](pugi::xml_node root) {
+                  setLeaf(root, "系统/日课时", QStringLiteral("30"));
+                  setLeaf(root, "系统/周数", QStringLiteral("4"));
+                  setItems(root.child("班"), "班", 300);
+                  setItems(root.child("教师"), "教师", 32767);
+              })),
+         withReason(kNotOurs, "系统的3.X版课表文件至少有 151 MB，多于 128 MB")},
+        {"20000 classes of two periods, too many cells for a workbook",
+         file("workbook-cells.xml", tinyFileWith([](pugi::xml_node root) {
+                  setLeaf(root, "系统/日课时", QStringLiteral("2"));
+                  setItems(root.child("班"), "班", 20000);
+              })),
+         withReason(kNotOurs, "系统的2.X版课表文件将有 2200142 个单元格，多于 2097152 个")},
+        {"120000 subject rows and 32767 teachers, too many cells for a sheet",
+         file("sheet.xml", tinyFileWith([](pugi::xml_node root) {
+                  setLeaf(root, "系统/所有课性质", QStringLiteral("正课"));
+                  setItems(root.child("班"), "班", 4);
+                  for (pugi::xml_node c : root.child("班").children("班"))
+                      setItems(c.append_child("科目"), "科目", 30000);
+                  setItems(root.child("教师"), "教师", 32767);
+              })),
+         withReason(kNotOurs, "系统的2.X版课表文件的一张工作表将有 1069422 个单元格，多于 1048576 个")},
     };
     expectRefused(cases);
 }
@@ -218,6 +250,8 @@ TEST(HostileFiles, TheWorkbookReaderRefusesWhatItCannotHoldBeforeReadingIt)
     largestGrid << CellEdit{kSettings, "B10", 30} << CellEdit{kSettings, "B11", 4};
     QList<CellEdit> manyEntries = tasks(10500);
     manyEntries << CellEdit{kSettings, "B6", names("课", 100, u',')};
+    QList<CellEdit> manyCells = classRows(20000);
+    manyCells << CellEdit{kSettings, "B10", 2} << CellEdit{kSettings, "B11", 1};
 
     const QList<Hostile> cases = {
         {"a FIFO", fifo, withReason(kNotOurs, "这不是一个普通文件")},
@@ -231,6 +265,8 @@ TEST(HostileFiles, TheWorkbookReaderRefusesWhatItCannotHoldBeforeReadingIt)
          withReason(kNotOurs, "625 个班的课表共有 525000 格，多于 524288 格")},
         {"100 lesson kinds for 10500 subject rows", edited("entries.vtx", manyEntries),
          withReason(kNotOurs, "10500 行科目乘以 100 种课的性质，多于 1048576")},
+        {"20000 classes of two periods, too many cells for a workbook", edited("many-cells.vtx", manyCells),
+         withReason(kNotOurs, "系统的2.X版课表文件将有 2200164 个单元格，多于 2097152 个")},
     };
     expectRefused(cases);
 
@@ -332,27 +368,44 @@ TEST(HostileFiles, SavesReplaceOnlyRegularWritableFiles)
     }
 }
 
-// A system larger than the readers take is not written: the file could never be opened again.
+// A system larger than the readers take is not written: the file could never be opened again. A
+// system too large for one of the files is written in neither.
 TEST(HostileFiles, NeitherWriterWritesWhatNoReaderTakes)
 {
     const struct {
-        const char *name;
-        QString message;
-    } cases[] = {
-        {"big.xml", QStringLiteral("班级多于 32767 个，不能保存。")},
-        {"big.vtx", QStringLiteral("班级多于 32767 个，不能存为2.X版课表文件。")},
+        const char *what;
+        std::function<void(TimetableSystem &)> grow;
+        QString reason;
+    } systems[] = {
+        {"32768 classes", [](TimetableSystem &s) { s.BanList.resize(32768); }, QStringLiteral("班级多于 32767 个")},
+        {"21000 classes of two periods",
+         [](TimetableSystem &s) {
+             s.KeJsCount = 2;
+             s.BanList.resize(21000);
+         },
+         QStringLiteral("系统的2.X版课表文件将有 2163156 个单元格，多于 2097152 个")},
     };
-    for (const auto &c : cases) {
-        ResetProcessState();
-        services().clear();
-        LoadTinySystem();
-        Sys().BanList.resize(32768);
-        TempFolder folder;
-        const QString path = folder.path(QString::fromLatin1(c.name));
-        EXPECT_FALSE(SaveSystem(path)) << c.name;
-        EXPECT_EQ(services().messages, QStringList{c.message}) << c.name;
-        EXPECT_FALSE(QFile::exists(path)) << c.name;
-        EXPECT_EQ(services().progressOpen, 0) << c.name;
+    const struct {
+        const char *name;
+        QString refused;
+    } formats[] = {
+        {"big.xml", QStringLiteral("，不能保存。")},
+        {"big.vtx", QStringLiteral("，不能存为2.X版课表文件。")},
+    };
+    for (const auto &system : systems) {
+        for (const auto &format : formats) {
+            SCOPED_TRACE(std::string(system.what) + " as " + format.name);
+            ResetProcessState();
+            services().clear();
+            LoadTinySystem();
+            system.grow(Sys());
+            TempFolder folder;
+            const QString path = folder.path(QString::fromLatin1(format.name));
+            EXPECT_FALSE(SaveSystem(path));
+            EXPECT_EQ(services().messages, QStringList{system.reason + format.refused});
+            EXPECT_FALSE(QFile::exists(path));
+            EXPECT_EQ(services().progressOpen, 0);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "files/xmlfile.h"
 
 #include "model/timetablesystem.h"
+#include "platform/regularfile.h"
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
 #include "xmltestfiles.h"
@@ -12,7 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -83,6 +91,80 @@ TEST(SaveSystem, AFailedWriteKeepsTheOldFileAndTheCurrentFile)
     EXPECT_TRUE(marked.files.isEmpty());
     EXPECT_EQ(services().progressOpen, 0);
     EXPECT_FALSE(services().progressTexts.contains(QStringLiteral("保存完毕！")));
+}
+
+namespace {
+
+// Writes "old" into each of the files, then makes every further write into their folder fail as
+// on a full disk: a file system of two pages, which the two files fill, mounted there in a mount
+// namespace of this process alone; where the system allows no mount, a limit on the size of the
+// files this process writes. Returns the reason that a writer should give.
+QString fillUp(const QString &folder, const QStringList &files)
+{
+    const bool mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                         && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=8k") == 0;
+    for (const QString &file : files)
+        WriteBytes(file, "old");
+    if (mounted)
+        return ErrorText(ENOSPC);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1, 1};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return QStringLiteral("no way to fill the disk");
+    return ErrorText(EFBIG);
+}
+
+// Saves over a file on a full disk in both formats, with and without asking why; "" when every
+// save failed as it should: the reason named, the old file kept, nothing left behind.
+QString saveOnAFullDisk(const QString &folder)
+{
+    const QString target = folder + QStringLiteral("/学校");
+    const QString reason = fillUp(folder, {target + QStringLiteral(".xml"), target + QStringLiteral(".vtx")});
+    QStringList faults;
+    for (const char *extension : {".xml", ".vtx"}) {
+        for (const bool asked : {true, false}) {
+            const QString path = target + QString::fromLatin1(extension);
+            const QString what = QString::fromLatin1(extension) + (asked ? QStringLiteral(" asked") : QString());
+            Sys().CurFile = QStringLiteral("/earlier/file");
+            QString why;
+            if (SaveSystem(path, asked ? &why : nullptr))
+                faults << what + QStringLiteral(": saved");
+            if (asked && why != reason)
+                faults << what + QStringLiteral(": the reason is “") + why + QStringLiteral("”, not “") + reason + u'”';
+            if (ReadBytes(path) != "old")
+                faults << what + QStringLiteral(": the old file changed");
+            if (Sys().CurFile != QStringLiteral("/earlier/file"))
+                faults << what + QStringLiteral(": the current file changed");
+            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            if (left.size() != 2)
+                faults << what + QStringLiteral(": left ") + left.join(u' ');
+        }
+    }
+    services().clear();
+    if (SaveSystemReported(target + QStringLiteral(".xml")))
+        faults << QStringLiteral("reported: saved");
+    if (services().messages != QStringList{QStringLiteral("未知原因导致操作失败!\n") + reason})
+        faults << QStringLiteral("reported: ") + services().messages.join(u'|');
+    return faults.join(u'\n');
+}
+
+} // namespace
+
+// A full disk fails the save in words, keeps the old file and leaves no temporary file behind. It
+// runs in a process of its own, whose file system or file size limit goes with it.
+TEST(SaveSystem, AFullDiskIsNamedAndCostsNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    LoadTinySystem();
+    TempFolder folder;
+    const QString path = folder.path(QString());
+    EXPECT_EXIT(
+        {
+            const QString faults = saveOnAFullDisk(path);
+            std::fprintf(stderr, "%s\n", faults.toLocal8Bit().constData());
+            std::exit(faults.isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(SaveSystem, ASaveReplacesTheOldFileWhole)

@@ -4,7 +4,11 @@
 #include "support/scripted_services.h"
 #include "xmltestfiles.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -188,4 +192,54 @@ TEST(XmlWriter, ASaveShowsItsProgressAndClosesIt)
     EXPECT_EQ(svc.progressTexts, QStringList{QStringLiteral("保存完毕！")});
     EXPECT_EQ(svc.progressOpen, 0);
     EXPECT_TRUE(svc.messages.isEmpty());
+}
+
+// Texts long enough to make the file larger than the reader takes are counted before anything is
+// written: the old file stays and no temporary file is made. Texts past the limit on their own stop
+// the building of the document, also when the model shares one long text among many cells; texts
+// just within it are counted with the rest of the file.
+TEST(XmlWriter, AFileTooLargeToOpenAgainIsNotWritten)
+{
+    // Characters of three bytes each.
+    auto longName = [](qsizetype characters) {
+        return [characters](TimetableSystem &s) { s.KbName = QString(characters, QChar(0x8BFE)); };
+    };
+    const struct {
+        const char *what;
+        std::function<void(TimetableSystem &)> grow;
+        QString message;
+    } cases[] = {
+        {"texts past the limit", longName(45 << 20),
+         QStringLiteral("文件太大（多于 128 MB），写出的文件将不能再打开，不能保存。")},
+        {"one text of 3 MB in every cell of 100 classes at the largest grid",
+         [](TimetableSystem &s) {
+             s.KeJsCount = 30;
+             s.ZouCount = 4;
+             Class c = s.BanList[0];
+             Cell cell = c.kb[0];
+             cell.km = QString(1 << 20, QChar(0x8BFE));
+             c.kb = QList<Cell>(30 * 7 * 4, cell);
+             s.BanList = QList<Class>(100, c);
+         },
+         QStringLiteral("文件太大（多于 128 MB），写出的文件将不能再打开，不能保存。")},
+        {"texts within the limit, the file past it", longName(((qsizetype(128) << 20) - 4096) / 3),
+         QStringLiteral("文件太大（129 MB，最多 128 MB），写出的文件将不能再打开，不能保存。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        services().clear();
+        LoadTinySystem();
+        c.grow(Sys());
+        TempFolder folder;
+        const QString path = folder.path(QStringLiteral("a.xml"));
+        WriteBytes(path, "old");
+        QString why;
+        EXPECT_FALSE(CloseXML(path, &why));
+        EXPECT_EQ(services().messages, QStringList{c.message});
+        EXPECT_EQ(why, QString());
+        EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.xml")});
+        EXPECT_EQ(services().progressOpen, 0);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 using namespace velmora;
@@ -72,7 +73,8 @@ TEST(RegularFile, OnlyARegularFileWithinTheLimitIsRead)
         EXPECT_EQ(data, c.data) << c.what;
         EXPECT_EQ(why, c.why) << c.what;
         why.clear();
-        EXPECT_EQ(CheckRegularFile(c.path, qint64(1) << 20, &why), c.check) << c.what;
+        RegularFile file;
+        EXPECT_EQ(file.open(c.path, qint64(1) << 20, &why), c.check) << c.what;
         EXPECT_EQ(why, c.why) << c.what;
     }
 }
@@ -87,4 +89,30 @@ TEST(RegularFile, AFileOfExactlyTheLimitIsRead)
     EXPECT_EQ(data.size(), 100);
     EXPECT_EQ(ReadRegularFile(path, 99, &data), FileCheck::TooLarge);
     EXPECT_TRUE(data.isEmpty());
+}
+
+// What an opened file reads is the file that was checked: a FIFO renamed over its path meanwhile
+// neither blocks the read nor takes its place, and what the file gains after the check is not read.
+TEST(RegularFile, AnOpenedFileIsReadWhateverThePathNamesMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    writeFile(path, "checked");
+    RegularFile file;
+    ASSERT_EQ(file.open(path, 100), FileCheck::Ok);
+    {
+        QFile grown(path);
+        ASSERT_TRUE(grown.open(QIODevice::Append));
+        grown.write(" and grown");
+    }
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()), 0);
+
+    QByteArray data;
+    EXPECT_TRUE(file.readAll(&data));
+    EXPECT_EQ(data, QByteArray("checked"));
+    char tail[16];
+    EXPECT_EQ(file.readAt(3, tail, sizeof tail), 4);
+    EXPECT_EQ(QByteArray(tail, 4), QByteArray("cked"));
 }

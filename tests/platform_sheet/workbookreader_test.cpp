@@ -1,5 +1,7 @@
+#include "platform/regularfile.h"
 #include "platform/sheet/workbookreader.h"
 #include "platform/sheet/workbookwriter.h"
+#include "platform/sheet/xlsxreader.h"
 
 #include "sheetfiles.h"
 #include "support/xlsbytes.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace velmora {
@@ -268,6 +271,28 @@ TEST(WorkbookReader, HostileFilesAreRefusedWithTheirReason)
         EXPECT_TRUE(ReadWorkbook(at(name), &book, &error, {qint64(10) << 20, 11, 3, 100}))
             << name << error.toStdString();
     }
+}
+
+// A package is read from the file that was opened and checked: a FIFO renamed over its path in
+// between, which would block a reader that opened the path again, changes nothing.
+TEST(WorkbookReader, APackageIsReadFromTheFileCheckedWhateverThePathNamesMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    Workbook written;
+    written.addSheet(QStringLiteral("课表"))->setValue(2, 3, QStringLiteral("语文"));
+    ASSERT_TRUE(WriteWorkbook(written, path));
+    RegularFile file;
+    ASSERT_EQ(file.open(path, MaxWorkbookFileSize), FileCheck::Ok);
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()), 0);
+
+    Workbook book;
+    QString why;
+    ASSERT_TRUE(ReadXlsx(file, &book, &why)) << why.toStdString();
+    EXPECT_EQ(book.sheetNames(), QStringList{QStringLiteral("课表")});
+    EXPECT_EQ(book.sheetAt(0).value(2, 3), CellValue(QStringLiteral("语文")));
 }
 
 // Cells far down and far right, given from right to left and bottom to top, in many sheets: read as

@@ -1,5 +1,6 @@
 #include "platform/sheet/workbookreader.h"
 #include "platform/sheet/workbookwriter.h"
+#include "platform/regularfile.h"
 #include "platform/sheet/ziparchive.h"
 
 #include "sheetfiles.h"
@@ -19,6 +20,15 @@ namespace {
 
 using test::FolderEntries;
 using test::ReadAll;
+
+// One member of the package written at path.
+bool readMember(const QString &path, const QString &name, QByteArray *data, QString *why)
+{
+    RegularFile file;
+    ZipArchive zip;
+    return file.open(path, ZipArchive::MaxMemberSize, why) == FileCheck::Ok && zip.open(file, why)
+           && zip.read(name, data, why);
+}
 
 // A small timetable-like workbook: texts (Chinese, multi-line, formula-like), numbers,
 // logical values, formats and merges on three sheets.
@@ -119,11 +129,9 @@ TEST(WorkbookFile, IdenticalFormatsAreStoredOnce)
     QString path = dir.filePath(QStringLiteral("f.xlsx"));
     ASSERT_TRUE(WriteWorkbook(book, path));
 
-    ZipArchive zip;
-    QString why;
     QByteArray styles;
-    ASSERT_TRUE(zip.open(path, &why)) << why.toStdString();
-    ASSERT_TRUE(zip.read(QStringLiteral("xl/styles.xml"), &styles, &why)) << why.toStdString();
+    QString why;
+    ASSERT_TRUE(readMember(path, QStringLiteral("xl/styles.xml"), &styles, &why)) << why.toStdString();
     // Two formats (bordered, bordered and bold) over 1000 cells of two sheets, plus the default.
     EXPECT_TRUE(styles.contains("<cellXfs count=\"3\">")) << styles.constData();
 }
@@ -143,10 +151,8 @@ TEST(WorkbookFile, PageBreaksBeyondTheFormatsLimitAreLeftOut)
     QString why;
     ASSERT_TRUE(WriteWorkbook(book, path, &why)) << why.toStdString();
 
-    ZipArchive zip;
     QByteArray sheet;
-    ASSERT_TRUE(zip.open(path, &why)) << why.toStdString();
-    ASSERT_TRUE(zip.read(QStringLiteral("xl/worksheets/sheet1.xml"), &sheet, &why)) << why.toStdString();
+    ASSERT_TRUE(readMember(path, QStringLiteral("xl/worksheets/sheet1.xml"), &sheet, &why)) << why.toStdString();
     EXPECT_EQ(sheet.count("<brk "), 1023);
     EXPECT_TRUE(sheet.contains("<brk id=\"39\" ")) << "the first page ends with row 39";
     EXPECT_FALSE(sheet.contains("<brk id=\"40959\" ")) << "row 40960 would start page 1025";

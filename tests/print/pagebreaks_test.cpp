@@ -1,4 +1,5 @@
 #include "model/timetablesystem.h"
+#include "platform/regularfile.h"
 #include "platform/sheet/ziparchive.h"
 #include "print/pagebreaks.h"
 #include "print/printkbclass.h"
@@ -59,10 +60,12 @@ TEST(TablePageBreaks, RowsKeepTheirOwnHeights)
 // The written file's page breaks: the rows that start a new page.
 QList<int> WrittenBreaks(const QString &file)
 {
+    RegularFile package;
     ZipArchive zip;
     QString why;
     QByteArray xml;
-    if (!zip.open(file, &why) || !zip.read(QStringLiteral("xl/worksheets/sheet1.xml"), &xml, &why)) {
+    if (package.open(file, ZipArchive::MaxMemberSize, &why) != FileCheck::Ok || !zip.open(package, &why)
+        || !zip.read(QStringLiteral("xl/worksheets/sheet1.xml"), &xml, &why)) {
         ADD_FAILURE() << why.toStdString();
         return {};
     }

@@ -5,9 +5,11 @@
 #include "support/fixtures.h"
 #include "support/scripted_services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace velmora;
@@ -29,6 +31,21 @@ void writeFile(const QString &file, const QByteArray &bytes)
 }
 
 const QString kCheck = QStringLiteral("√");
+
+// Starts the program in a fresh process state with both its folders at folder, counting in
+// wizards how often the new-timetable wizard opens.
+void startProgram(KbMain &start, const QString &folder, int &wizards)
+{
+    ResetProcessState();
+    test::services().clear();
+    start.setSettingsFolder(folder);
+    start.setProgramFolder(folder);
+    start.setNewWizard([&wizards](QWidget *) {
+        ++wizards;
+        return NewSystemOutcome::Stayed;
+    });
+    Main(start);
+}
 
 } // namespace
 
@@ -173,17 +190,9 @@ TEST_F(MainWindowTest, StartReopensTheRememberedFile)
             writeFile(path(QStringLiteral("userset.xml")), c.userSetXml);
         if (!c.userSetDat.isEmpty())
             writeFile(path(QStringLiteral("userset.dat")), c.userSetDat);
-        ResetProcessState();
-        test::services().clear();
         KbMain start;
-        start.setSettingsFolder(dir.path());
-        start.setProgramFolder(dir.path());
         int wizards = 0;
-        start.setNewWizard([&](QWidget *) {
-            ++wizards;
-            return NewSystemOutcome::Stayed;
-        });
-        Main(start);
+        startProgram(start, dir.path(), wizards);
         EXPECT_EQ(Sys().CurFile, c.curFile);
         EXPECT_EQ(start.recentCaptions(), c.captions);
         EXPECT_EQ(test::services().messages, c.messages);
@@ -191,6 +200,52 @@ TEST_F(MainWindowTest, StartReopensTheRememberedFile)
         EXPECT_NE(Sys().KsDay[40], 0);
         EXPECT_EQ(Sys().SchoolName, QStringLiteral("测试学校"));
         EXPECT_NE(start.node(QStringLiteral("Sba一年级一班")), nullptr);
+    }
+    setTreeHost(&test::services());
+}
+
+// Both lists are read only from a regular file of at most kMaxListBytes: anything else in their
+// place is an empty list, so that the start neither waits on a FIFO nor reads a device without end.
+TEST_F(MainWindowTest, StartReadsTheListsOnlyFromSmallRegularFiles)
+{
+    const QString file = sampleFile(QStringLiteral("school.xml"));
+    const struct {
+        const char *name;
+        QByteArray list;
+    } lists[] = {
+        {"userset.xml", "<用户设置><课表文件><文件>" + file.toUtf8() + "</文件><选中>√</选中></课表文件></用户设置>"},
+        {"userset.dat", file.toUtf8() + "\r\n"},
+    };
+    // The list followed by blanks, which neither file minds, up to size bytes.
+    auto padded = [](const QByteArray &list, qint64 size) { return list + QByteArray(size - list.size(), ' '); };
+    for (const auto &l : lists) {
+        const QString at = path(QString::fromLatin1(l.name));
+        const struct {
+            const char *what;
+            std::function<void()> make;
+            QString curFile;
+        } cases[] = {
+            {"at the size limit", [&] { writeFile(at, padded(l.list, kMaxListBytes)); }, file},
+            {"a byte over it", [&] { writeFile(at, padded(l.list, kMaxListBytes + 1)); }, QString()},
+            {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0600), 0); }, QString()},
+            {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at)); }, QString()},
+            {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(at)); }, QString()},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(l.name) + ": " + c.what);
+            QFile::remove(path(QStringLiteral("userset.xml")));
+            QFile::remove(path(QStringLiteral("userset.dat")));
+            QDir().rmdir(at);
+            c.make();
+            KbMain start;
+            int wizards = 0;
+            startProgram(start, dir.path(), wizards);
+            EXPECT_EQ(wizards, c.curFile.isEmpty() ? 1 : 0);
+            EXPECT_EQ(Sys().CurFile, c.curFile);
+            EXPECT_TRUE(test::services().messages.isEmpty());
+        }
+        QFile::remove(at);
+        QDir().rmdir(at);
     }
     setTreeHost(&test::services());
 }

@@ -5,7 +5,7 @@
 
 #include "platform/regularfile.h"
 
-#include <QFile>
+#include <cerrno>
 
 namespace velmora {
 
@@ -55,30 +55,33 @@ bool ReadWorkbook(const QString &path, Workbook *book, QString *error, const Wor
             *error = why;
         return false;
     };
-    // A FIFO or a device would block or never end; the readers below open the file by its path.
-    if (CheckRegularFile(path, limits.fileSize, &why) != FileCheck::Ok)
+    // Opened once, without blocking on a FIFO, and checked as opened: the readers below read that
+    // file, whatever the path names meanwhile.
+    RegularFile file;
+    if (file.open(path, limits.fileSize, &why) != FileCheck::Ok)
         return fail();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-        return fail();
-    }
-    QByteArray head = file.read(8);
-    file.close();
-    if (head.isEmpty()) {
+    if (file.size() == 0) {
         why = QStringLiteral("文件是空的");
         return fail();
     }
+    char magic[8];
+    const qint64 n = file.readAt(0, magic, sizeof magic);
+    if (n < 0) {
+        why = ErrorText(errno);
+        return fail();
+    }
+    const QByteArray head(magic, qsizetype(n));
     Workbook read;
     bool ok;
     if (head.startsWith(QByteArray(ZipMagic, 4))) {
-        ok = ReadXlsx(path, &read, &why, limits);
+        ok = ReadXlsx(file, &read, &why, limits);
     } else if (head == QByteArray(Ole2Magic, 8)) {
         XlsLimits xls;
         xls.fileBytes = limits.fileSize;
         xls.sheets = limits.sheets;
         xls.cells = limits.cells;
-        ok = ReadXls(path, &read, &why, xls);
+        QByteArray data;
+        ok = file.readAll(&data, &why) && ReadXlsData(data, &read, &why, xls);
     } else {
         why = QStringLiteral("不是 Excel 工作簿");
         return fail();

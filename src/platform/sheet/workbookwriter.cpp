@@ -1,5 +1,6 @@
 #include "platform/sheet/workbookwriter.h"
 
+#include "platform/regularfile.h"
 #include "platform/safesave.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -287,6 +289,20 @@ private:
     const Worksheet &sheet_;
 };
 
+// Errors of the file system (a full disk, no permission), which leave their reason in errno.
+bool isFileError(lxw_error e)
+{
+    switch (e) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return true;
+    default: return false;
+    }
+}
+
 bool Produce(const Workbook &book, const QString &file, QString *why)
 {
     lxw_workbook *wb = workbook_new(QFile::encodeName(file).constData());
@@ -308,9 +324,11 @@ bool Produce(const Workbook &book, const QString &file, QString *why)
             return false;
         }
     }
+    errno = 0;
     lxw_error e = workbook_close(wb);
     if (e != LXW_NO_ERROR) {
-        *why = QString::fromUtf8(lxw_strerror(e));
+        const int error = errno;
+        *why = error != 0 && isFileError(e) ? ErrorText(error) : QString::fromUtf8(lxw_strerror(e));
         return false;
     }
     return true;

@@ -151,9 +151,9 @@ public:
     {
     }
 
-    bool read(const QString &path)
+    bool read(const RegularFile &file)
     {
-        if (!zip_.open(path, why_))
+        if (!zip_.open(file, why_))
             return false;
         QString workbookPart = officeDocument();
         if (workbookPart.isEmpty() || !zip_.contains(workbookPart)) {
@@ -403,9 +403,9 @@ private:
 
 } // namespace
 
-bool ReadXlsx(const QString &path, Workbook *book, QString *why, const WorkbookLimits &limits)
+bool ReadXlsx(const RegularFile &file, Workbook *book, QString *why, const WorkbookLimits &limits)
 {
-    return XlsxReader(book, why, limits).read(path);
+    return XlsxReader(book, why, limits).read(file);
 }
 
 } // namespace velmora

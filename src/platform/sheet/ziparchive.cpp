@@ -1,12 +1,70 @@
 #include "platform/sheet/ziparchive.h"
 
-#include <QFile>
+#include "platform/regularfile.h"
 
 #include <algorithm>
 
 #include <unzip.h>
 
 namespace velmora {
+
+// Where the ZIP reader stands in the file it reads.
+struct ZipStream {
+    const RegularFile *file;
+    qint64 position = 0;
+    bool failed = false;
+};
+
+namespace {
+
+// The ZIP reader's file functions over a file already open and checked: it is never opened again
+// by its path, and the reader's "close" leaves it open for its owner.
+using Stream = ZipStream;
+
+Stream *streamOf(voidpf stream) { return static_cast<Stream *>(stream); }
+
+voidpf ZCALLBACK openStream(voidpf, const void *stream, int) { return const_cast<void *>(stream); }
+
+uLong ZCALLBACK readStream(voidpf, voidpf stream, void *buffer, uLong size)
+{
+    Stream *s = streamOf(stream);
+    const qint64 n = s->file->readAt(s->position, static_cast<char *>(buffer), qint64(size));
+    if (n < 0) {
+        s->failed = true;
+        return 0;
+    }
+    s->position += n;
+    return uLong(n);
+}
+
+uLong ZCALLBACK writeStream(voidpf, voidpf, const void *, uLong) { return 0; }
+
+ZPOS64_T ZCALLBACK tellStream(voidpf, voidpf stream) { return ZPOS64_T(streamOf(stream)->position); }
+
+long ZCALLBACK seekStream(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    Stream *s = streamOf(stream);
+    qint64 base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: base = s->position; break;
+    case ZLIB_FILEFUNC_SEEK_END: base = s->file->size(); break;
+    default: return -1;
+    }
+    const qint64 to = base + qint64(offset);
+    if (to < 0 || to > s->file->size())
+        return -1;
+    s->position = to;
+    return 0;
+}
+
+int ZCALLBACK closeStream(voidpf, voidpf) { return 0; }
+
+int ZCALLBACK errorStream(voidpf, voidpf stream) { return streamOf(stream)->failed ? 1 : 0; }
+
+} // namespace
+
+ZipArchive::ZipArchive() = default;
 
 ZipArchive::~ZipArchive()
 {
@@ -22,9 +80,12 @@ QString ZipArchive::key(const QString &name)
     return k;
 }
 
-bool ZipArchive::open(const QString &path, QString *why)
+bool ZipArchive::open(const RegularFile &file, QString *why)
 {
-    zip_ = unzOpen64(QFile::encodeName(path).constData());
+    stream_ = std::make_unique<ZipStream>(ZipStream{&file});
+    zlib_filefunc64_def functions{openStream, readStream, writeStream, tellStream,
+                                  seekStream, closeStream, errorStream, nullptr};
+    zip_ = unzOpen2_64(stream_.get(), &functions);
     if (!zip_) {
         *why = QStringLiteral("不是完整的 ZIP 压缩文件");
         return false;
