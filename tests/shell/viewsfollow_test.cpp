@@ -117,6 +117,22 @@ void expectEmptyPanel(const KBTS &panel)
     EXPECT_EQ(panel.row(0).tea->text(), QString());
 }
 
+// A pop-up timetable as a dialog's change left it, then drawn anew as when the user clicks it: the
+// timetable of `shown` (a class's full name or a teacher's name) with `lesson` on Tuesday's first
+// period, or an empty window once `shown` is empty (gone).
+void expectPopUp(ShowKB &popUp, const QString &shown, const QString &lesson)
+{
+    for (bool activated : {false, true}) {
+        SCOPED_TRACE(activated ? "activated" : "after the change");
+        if (activated) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&popUp, &activate);
+        }
+        EXPECT_EQ(popUp.windowTitle(), shown.isEmpty() ? QString() : shown + QStringLiteral("的课表"));
+        EXPECT_EQ(popUp.LabKB(7 * 1 + 2)->text(), shown.isEmpty() ? QString() : lesson);
+    }
+}
+
 } // namespace
 
 TEST_F(ViewsFollow, WhatIsShownAfterEachAction)
@@ -332,17 +348,7 @@ TEST_F(ViewsFollow, PanelPopUpAndSwapHintKeepTheirClassWhenAClassIsDeletedInADia
             ASSERT_EQ(FindBan(shownClass), -1);
             expectEmptyPanel(panel);
         }
-        // The pop-up as the dialog's change left it, then drawn anew as the user clicks it.
-        for (bool activated : {false, true}) {
-            SCOPED_TRACE(activated ? "activated" : "after the change");
-            if (activated) {
-                QEvent activate(QEvent::WindowActivate);
-                QApplication::sendEvent(popUp, &activate);
-            }
-            EXPECT_EQ(popUp->windowTitle(), after.isEmpty() ? QString() : after + QStringLiteral("的课表"));
-            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), after.isEmpty() ? QString() : QStringLiteral("语文"))
-                << "Tuesday's first period";
-        }
+        expectPopUp(*popUp, after, QStringLiteral("语文"));
         if (teacherGrid) {
             EXPECT_EQ(main->statusPanel()->text(), QString()) << "the hint from before the change";
             const QString hint = hover();
@@ -389,17 +395,7 @@ TEST_F(ViewsFollow, TeacherPopUpKeepsItsTeacherWhenATeacherIsDeletedOrRenamed)
         (ShowSetTea(main.get(), FindTea(QString::fromUtf8(c.teacher)), false)->*c.button)()->click();
 
         ASSERT_EQ(FindTea(QString::fromUtf8(c.teacher)), -1) << "deleted or renamed";
-        const QString after = QString::fromUtf8(c.after);
-        for (bool activated : {false, true}) {
-            SCOPED_TRACE(activated ? "activated" : "after the change");
-            if (activated) {
-                QEvent activate(QEvent::WindowActivate);
-                QApplication::sendEvent(popUp, &activate);
-            }
-            EXPECT_EQ(popUp->windowTitle(), after.isEmpty() ? QString() : after + QStringLiteral("的课表"));
-            EXPECT_EQ(popUp->LabKB(7 * 1 + 2)->text(), after.isEmpty() ? QString() : QStringLiteral("数学"))
-                << "Tuesday's first period";
-        }
+        expectPopUp(*popUp, QString::fromUtf8(c.after), QStringLiteral("数学"));
         delete popUp;
         closeDialogs();
     }
