@@ -45,7 +45,7 @@ void GridInteraction::cellDown(int s, Qt::MouseButton, QPoint pos)
     // Only a lesson names the class of the lesson pressed last; a ghost caption on a teacher's
     // free cell has none.
     if (!label->caption.isEmpty() && state_.cellBan(s) >= 0)
-        state_.DragBan = state_.cellBan(s);
+        state_.DragBan.set(state_.cellBan(s));
     Sys().CurNjs = static_cast<qint16>(s);
     state_.HighlightSwapTargets(s);
     phase_ = Phase::Pressed;
@@ -78,7 +78,7 @@ void GridInteraction::cellMove(int s, Qt::MouseButtons buttons, QPoint pos)
         return;
     }
     state_.ShowGhostKe(s);
-    hooks_.KBmove(state_.DragBan, s);
+    hooks_.KBmove(state_.DragBan.index(), s);
 }
 
 void GridInteraction::cellUp(int s, Qt::MouseButton button, QPoint)

@@ -126,6 +126,7 @@ void GridState::MakeZouButtons()
 
 void GridState::ReWrite()
 {
+    DragBan.follow();
     LabMove.visible = false;
     CommandL.visible = false;
     ReSetAllKbThis();
@@ -310,9 +311,10 @@ void GridState::ShowGhostKe(int c)
     if (isClassView() || !label || !label->caption.isEmpty())
         return;
     const QList<Class> &classes = Sys().BanList;
-    if (DragBan < 0 || DragBan >= classes.size())
+    const int ban = DragBan.index();
+    if (ban < 0 || ban >= classes.size())
         return;
-    const Class &cls = classes[DragBan];
+    const Class &cls = classes[ban];
     if (c >= cls.kb.size() || cls.kb[c].km.isEmpty())
         return;
     label->caption = cls.ljShort + cls.shortName + QLatin1Char(' ') + cls.kb[c].km.left(1);

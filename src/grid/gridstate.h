@@ -2,6 +2,7 @@
 
 #include "grid/gridsheet.h"
 #include "grid/gridtexts.h"
+#include "model/keptentry.h"
 #include "model/records.h"
 
 #include <QList>
@@ -32,7 +33,9 @@ public:
     // Interaction state (kept across drawings).
     int MenuCell = 0;
     int GrabX = 0, GrabY = 0;
-    int DragBan = 0;
+    // The class of the lesson pressed last, whose ghosts a teacher view shows; a redraw finds it
+    // again by name after a deletion in a dialog renumbers the classes.
+    KeptEntry DragBan{KeptEntry::Kind::Class, 0};
 
     // The drawing surface's place on the control (0 or negative: scrolled).
     int picture1Left = 0;

@@ -22,6 +22,7 @@
 #include "views/kbview.h"
 #include "views/ljkb.h"
 #include "views/ljkbgrid.h"
+#include "views/showkb.h"
 #include "views/teakb.h"
 
 #include <QAction>
@@ -549,7 +550,17 @@ void KbMain::redrawShown()
         v->ReWrite();
 }
 
-void KbMain::followModel() { redrawShown(); }
+// A dialog changed the model: the view on screen and the pop-up timetables are drawn anew, and a
+// swap hint, a verdict on the timetable as it was, goes until the mouse moves over a cell again.
+void KbMain::followModel()
+{
+    redrawShown();
+    for (ShowKB *popUp : findChildren<ShowKB *>())
+        if (popUp->isVisible())
+            popUp->ReWrite();
+    if (swapHintShown_)
+        status_->clear();
+}
 
 // --- Tree ----------------------------------------------------------------------------------------
 
@@ -618,13 +629,23 @@ void KbMain::setNode(const QString &oldKey, const QString &newKey, const QString
     nodes_.insert(newKey, item);
     if (SelKey == oldKey)
         SelKey = newKey;
-    const QString classKey = QStringLiteral("Sba");
+    // What shows a renamed class or teacher goes on showing it: the slot-detail panels, the lesson
+    // pressed last in a grid, the pop-up timetables.
+    const bool aClass = oldKey.startsWith(QLatin1String("Sba"));
+    const bool aTeacher = oldKey.startsWith(QLatin1String("Ste"));
+    const QString oldName = oldKey.mid(3);
+    const QString newName = newKey.mid(3);
     for (TimetableView *v : std::as_const(views_)) {
         if (v && v->czStr == oldKey)
             v->renameKey(newKey);
-        // A panel that shows a slot of the renamed class keeps showing it.
-        if (KBTS *panel = v ? v->panel() : nullptr; panel && oldKey.startsWith(classKey))
-            panel->renameClass(oldKey.mid(classKey.size()), newKey.mid(classKey.size()));
+        if (v && aClass)
+            v->renameClass(oldName, newName);
+    }
+    for (ShowKB *popUp : findChildren<ShowKB *>()) {
+        if (aClass)
+            popUp->renameClass(oldName, newName);
+        else if (aTeacher)
+            popUp->renameTeacher(oldName, newName);
     }
 }
 

@@ -119,7 +119,7 @@ public:
     void setNode(const QString &oldKey, const QString &newKey, const QString &newText) override;
     void rebuild() override;
     void TreeView1Select(const QString &InTxt, const QString &Act) override;
-    // The view on screen is drawn again, its slot details with it.
+    // The view on screen is drawn again, its slot details with it, and so are the pop-up timetables.
     void followModel() override;
     void CleaScr();
     void showLogo();
@@ -249,6 +249,8 @@ private:
     QWidget *emptyPane_ = nullptr;
     QLabel *logo_ = nullptr;
     QLabel *status_ = nullptr;
+    // Whether the status bar's text was last set by the swap hint (and not by a print or export).
+    bool swapHintShown_ = false;
     QToolBar *toolbar_ = nullptr;
     QMenu *fileMenu_ = nullptr;
     QMenu *menuRight_ = nullptr;

@@ -42,7 +42,11 @@ QString PrintOneTimetable(int xz, int index) { return PrintOneTarget(xz, index, 
 QString PrintedStatus(const QString &file) { return QStringLiteral("课表已写入文件 ") + FullPath(file); }
 QString ExportedStatus(const QString &file) { return QStringLiteral("设置已导出到文件 ") + FullPath(file); }
 
-void KbMain::showWrittenFile(const QString &status) { status_->setText(status); }
+void KbMain::showWrittenFile(const QString &status)
+{
+    status_->setText(status);
+    swapHintShown_ = false;
+}
 
 void KbMain::printed(const QString &file)
 {

@@ -10,7 +10,11 @@
 
 namespace velmora {
 
-void KbMain::KBmove(int ban, int njs) { status_->setText(ban < 0 ? QString() : GetSwapInfo(ban, njs)); }
+void KbMain::KBmove(int ban, int njs)
+{
+    status_->setText(ban < 0 ? QString() : GetSwapInfo(ban, njs));
+    swapHintShown_ = true;
+}
 
 // Both directions are checked: the picked lesson in the hovered cell and the hovered lesson in the
 // picked cell. A picked cell of an all-weeks grid (negative) and the hovered cell then stand for

@@ -116,39 +116,24 @@ void KBTS::setTeacherLink(int i, bool link)
 
 void KBTS::setBan(int ban)
 {
-    const QList<Class> &classes = Sys().BanList;
-    banName_ = ban >= 0 && ban < classes.size() ? BanFullName(ban) : QString();
-    if (ban == ban_)
+    const bool same = ban == ban_.index();
+    ban_.set(ban);
+    if (same)
         return;
-    ban_ = ban;
     ReWrite();
 }
 
 void KBTS::renameClass(const QString &oldFullName, const QString &newFullName)
 {
-    if (!banName_.isEmpty() && banName_ == oldFullName)
-        banName_ = newFullName;
+    ban_.rename(oldFullName, newFullName);
 }
 
 // A class deleted in a dialog while the panel shows a slot has moved the classes after it down
 // one place; the panel's class is the one of its name, or none once that class is gone.
 void KBTS::findClassAgain()
 {
-    const QList<Class> &classes = Sys().BanList;
-    if (ban_ < 0)
-        return;
-    if (banName_.isEmpty()) {
-        if (ban_ < classes.size())
-            banName_ = BanFullName(ban_);
-        return;
-    }
-    if (ban_ < classes.size() && BanFullName(ban_) == banName_)
-        return;
-    ban_ = FindBan(banName_);
-    if (ban_ < 0) {
-        banName_.clear();
+    if (ban_.index() >= 0 && ban_.follow() < 0)
         title_->clear();
-    }
 }
 
 void KBTS::setNjs(int njs)
@@ -161,8 +146,7 @@ void KBTS::setNjs(int njs)
 
 void KBTS::forget()
 {
-    ban_ = -1;
-    banName_.clear();
+    ban_.set(-1);
     njs_ = 0;
     title_->clear();
     ReWrite();
@@ -195,6 +179,7 @@ QString KBTS::mergedBlocks(int week, int tsIndex, const QString &fullName) const
 void KBTS::ReWrite()
 {
     findClassAgain();
+    const int ban = ban_.index();
     const TimetableSystem &s = Sys();
     for (const Row &row : rows_)
         for (QLabel *label : {row.lock, row.zou, row.km, row.tea, row.room, row.set, row.xz})
@@ -210,9 +195,9 @@ void KBTS::ReWrite()
     if (js >= 0 && js < s.KeJsList.size())
         slotText += QLatin1Char(' ') + s.KeJsList[js].name;
 
-    const bool validClass = ban_ >= 0 && ban_ < s.BanList.size();
+    const bool validClass = ban >= 0 && ban < s.BanList.size();
     if (validClass)
-        title_->setText(BanFullName(ban_) + QLatin1Char(' ') + slotText);
+        title_->setText(BanFullName(ban) + QLatin1Char(' ') + slotText);
 
     ensureRows(W);
     for (int i = 0; i < W; ++i) {
@@ -221,7 +206,7 @@ void KBTS::ReWrite()
         for (QLabel *label : {row.lock, row.zou, row.km, row.tea, row.room, row.set, row.xz})
             label->show();
     }
-    if (ban_ < 0)
+    if (ban < 0)
         return;
 
     for (int i = 0; i < W; ++i) {
@@ -229,18 +214,18 @@ void KBTS::ReWrite()
         const int slot = base + i;
         if (slot >= 0 && slot < s.NjsKeXZ.size())
             row.xz->setText(s.KeXZNames.value(s.NjsKeXZ[slot]));
-        if (!validClass || slot < 0 || slot >= s.BanList[ban_].kb.size())
+        if (!validClass || slot < 0 || slot >= s.BanList[ban].kb.size())
             continue;
-        const Cell &cell = s.BanList[ban_].kb[slot];
+        const Cell &cell = s.BanList[ban].kb[slot];
         row.km->setText(cell.km);
         row.tea->setText(cell.tea);
         row.room->setText(cell.room);
         row.lock->setText(cell.locked ? QStringLiteral("锁定") : QString());
-        QString preset = GetPreset(ban_, slot);
+        QString preset = GetPreset(ban, slot);
         if (cell.hb == 1) {
             preset += QStringLiteral(" 合班");
             setTeacherLink(i, false);
-            merged_->setText(merged_->text() + mergedBlocks(i, tsIndex, BanFullName(ban_)));
+            merged_->setText(merged_->text() + mergedBlocks(i, tsIndex, BanFullName(ban)));
             merged_->move(merged_->x(), TwipsToPx(kRowTop + kRowHeight * (W - 1) + kRowHeight + kMergedBelowRows));
             merged_->show();
         } else {
@@ -269,7 +254,7 @@ void KBTS::titleReleased(Qt::MouseButton button)
         emit showClassView(classes[found].lj + classes[found].name);
     else
         // While no class is shown the title still names the last one; the pop-up shows that class.
-        emit popUpClass(ban_ >= 0 && ban_ < classes.size() ? ban_ : found);
+        emit popUpClass(ban() >= 0 && ban() < classes.size() ? ban() : found);
 }
 
 void KBTS::teacherReleased(int i, Qt::MouseButton button)
@@ -306,8 +291,7 @@ void AttachPanelPopUps(KBTS &panel)
     QObject::connect(&panel, &KBTS::popUpTeacher, &panel, [&panel](int tea) { ShowKB::Open(&panel, tea, 0); });
     QObject::connect(&panel, &KBTS::popUpClass, &panel, [&panel](int ban) {
         ShowKB *shared = ShowKB::Shared(panel.window());
-        shared->ban = ban;
-        shared->tea = -1;
+        shared->setShown(-1, ban);
         shared->show();
         shared->ReWrite();
         shared->raise();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/keptentry.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -29,7 +31,7 @@ public:
     void ReWrite();
     // Shows no slot: no class, the first slot, an empty title.
     void forget();
-    int ban() const { return ban_; }
+    int ban() const { return ban_.index(); }
     void setBan(int ban);
     // The class shown was renamed: the panel goes on showing it under its new full name.
     void renameClass(const QString &oldFullName, const QString &newFullName);
@@ -63,10 +65,8 @@ private:
     void titleReleased(Qt::MouseButton button);
     void teacherReleased(int i, Qt::MouseButton button);
 
-    int ban_ = 0;
-    // The full name of class ban_: deleting a class renumbers the classes after it, and the panel
-    // finds its class again by this name.
-    QString banName_;
+    // The class shown, found again by its full name after a deletion renumbers the classes.
+    KeptEntry ban_{KeptEntry::Kind::Class, 0};
     int njs_ = 0;
     QLabel *title_ = nullptr;
     QLabel *merged_ = nullptr;

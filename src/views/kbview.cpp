@@ -32,4 +32,10 @@ KbView::KbView(int width, int height, int gridHeight, int panelHeight, QWidget *
     AttachPanelPopUps(*panel_);
 }
 
+void KbView::renameClass(const QString &oldFullName, const QString &newFullName)
+{
+    TimetableView::renameClass(oldFullName, newFullName);
+    grid_->state().DragBan.rename(oldFullName, newFullName);
+}
+
 } // namespace velmora

@@ -16,6 +16,8 @@ public:
     KBGrid *grid() const { return grid_; }
     KBTS *panel() const override { return panel_; }
     KBGridMenu *gridMenu() const { return gridMenu_; }
+    // The panel and the class of the lesson pressed last in the grid keep the renamed class.
+    void renameClass(const QString &oldFullName, const QString &newFullName) override;
 
 protected:
     // gridHeight and panelHeight: the design heights of the two panes, in twips.

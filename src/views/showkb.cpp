@@ -153,11 +153,21 @@ ShowKB *ShowKB::Open(QWidget *owner, int tea, int ban)
 {
     auto *w = new ShowKB(owner);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->tea = tea;
-    w->ban = ban;
+    w->setShown(tea, ban);
     w->show();
     return w;
 }
+
+void ShowKB::setShown(int tea, int ban)
+{
+    showsTeacher_ = tea >= 0;
+    tea_.set(tea);
+    ban_.set(ban);
+}
+
+void ShowKB::renameClass(const QString &oldFullName, const QString &newFullName) { ban_.rename(oldFullName, newFullName); }
+
+void ShowKB::renameTeacher(const QString &oldName, const QString &newName) { tea_.rename(oldName, newName); }
 
 ShowKB *ShowKB::Shared(QWidget *owner)
 {
@@ -225,13 +235,16 @@ void ShowKB::Clear()
     const int P = qMax<int>(s.KeJsCount, 0);
     const int slotCount = qMax(MaxNjs() + 1, 0);
 
-    // 1. Which class each slot shows; a class or teacher that is gone shows nothing.
+    // 1. Which class each slot shows. The class or teacher is found again by its name, as a
+    // deletion may have moved it up the list; one that is gone shows nothing.
+    const int tea = showsTeacher_ ? tea_.follow() : -1;
+    const int ban = showsTeacher_ ? -1 : ban_.follow();
     cellBan_ = QList<int>(slotCount, -1);
-    if (tea < 0) {
+    if (!showsTeacher_) {
         if (ban >= 0 && ban < s.BanList.size())
             for (int i = 0; i < qMin<int>(slotCount, s.BanList[ban].kb.size()); ++i)
                 cellBan_[i] = ban;
-    } else if (tea < s.TeaList.size()) {
+    } else if (tea >= 0 && tea < s.TeaList.size()) {
         const Teacher &t = s.TeaList[tea];
         for (int i = 0; i < qMin<int>(slotCount, t.kb.size()); ++i) {
             const int k = t.kb[i];
@@ -360,12 +373,14 @@ void ShowKB::ReWrite()
 {
     Clear();
     const TimetableSystem &s = Sys();
-    if (tea < 0)
+    const int tea = tea_.index(), ban = ban_.index();
+    if (!showsTeacher_)
         setWindowTitle(ban >= 0 && ban < s.BanList.size()
                            ? s.BanList[ban].lj + s.BanList[ban].name + QStringLiteral("的课表")
                            : QString());
     else
-        setWindowTitle(tea < s.TeaList.size() ? s.TeaList[tea].name + QStringLiteral("的课表") : QString());
+        setWindowTitle(tea >= 0 && tea < s.TeaList.size() ? s.TeaList[tea].name + QStringLiteral("的课表")
+                                                          : QString());
 
     const int P = qMax<int>(s.KeJsCount, 0);
     const int W = s.ZouCount > 0 ? s.ZouCount : 1;
@@ -414,7 +429,7 @@ void ShowKB::MakeZouButtons()
         setBackColor(b, kVbYellow);
     if (QPushButton *b = command2_.value(DispLR))
         setBackColor(b, kVbYellow);
-    const bool classView = tea < 0;
+    const bool classView = !showsTeacher_;
     command2_[1]->setText(classView ? QStringLiteral("教师") : QStringLiteral("全部"));
     command2_[3]->setText(classView ? QStringLiteral("全部") : QStringLiteral("班级"));
 }
@@ -434,7 +449,7 @@ QString ShowKB::modeText(int s) const
     const Cell *k = cellOf(b, s);
     if (!k)
         return QString();
-    const bool classView = tea < 0;
+    const bool classView = !showsTeacher_;
     switch (DispLR) {
     case 0:
         return k->km;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/keptentry.h"
 #include "model/records.h"
 
 #include <QList>
@@ -33,9 +34,16 @@ public:
     // The one window that every slot-detail panel shares for its class link, made on first use.
     static ShowKB *Shared(QWidget *owner);
 
-    // The teacher shown; below 0 the window shows class ban.
-    int tea = 0;
-    int ban = 0;
+    // Shows teacher tea, or class ban when tea is below 0. The window keeps its teacher or class by
+    // name as well: after a deletion in a dialog renumbers the list it shows the same one again, and
+    // nothing once that one is gone.
+    void setShown(int tea, int ban);
+    bool showsTeacher() const { return showsTeacher_; }
+    int tea() const { return tea_.index(); }
+    int ban() const { return ban_.index(); }
+    // The class (by full name) or the teacher shown was renamed: the window goes on showing it.
+    void renameClass(const QString &oldFullName, const QString &newFullName);
+    void renameTeacher(const QString &oldName, const QString &newName);
     // -1 all weeks merged, k the week zou = k alone.
     int DispZou = -1;
     // 0 course, 1 teacher (class) or all (teacher), 2 room, 3 all (class) or class (teacher), 4 preset.
@@ -93,6 +101,9 @@ private:
                         Qt::Alignment align);
     QPushButton *button(QWidget *parent, const QString &caption, int left);
 
+    bool showsTeacher_ = true;
+    KeptEntry tea_{KeptEntry::Kind::Teacher, 0};
+    KeptEntry ban_{KeptEntry::Kind::Class, 0};
     QList<int> cellBan_;
     QWidget *picture1_ = nullptr;
     QWidget *picture3_ = nullptr;

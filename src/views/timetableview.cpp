@@ -50,6 +50,12 @@ void TimetableView::renameKey(const QString &key)
     czStr = key;
 }
 
+void TimetableView::renameClass(const QString &oldFullName, const QString &newFullName)
+{
+    if (KBTS *p = panel())
+        p->renameClass(oldFullName, newFullName);
+}
+
 void TimetableView::forget()
 {
     shown_ = false;

@@ -30,6 +30,8 @@ public:
 
     // The record that czStr names was renamed: the view goes on showing it under the new key.
     void renameKey(const QString &key);
+    // A class was renamed: the slot details that show one of its slots go on showing it.
+    virtual void renameClass(const QString &oldFullName, const QString &newFullName);
     // Forgets what it showed (another system came): the slot details are emptied and the next
     // key counts as another one.
     virtual void forget();

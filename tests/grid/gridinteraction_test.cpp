@@ -45,7 +45,7 @@ TEST_F(GridMouse, PressMarksWhereTheLessonMayGo)
     EXPECT_EQ(label(tue1).back, kMarkAllowed);
     EXPECT_EQ(label(tue2).back, kMarkTeacherBusy) << "Odrin teaches 二班 then";
     EXPECT_EQ(label(mon0).back, kVbWhite) << "早自习 and 正课 do not swap";
-    EXPECT_EQ(grid.state().DragBan, 0);
+    EXPECT_EQ(grid.state().DragBan.index(), 0);
     EXPECT_TRUE(clicks.isEmpty());
 }
 

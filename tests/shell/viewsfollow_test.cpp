@@ -1,6 +1,6 @@
 // What the main window shows follows the model after every dialog save, rename, import and change
-// of view: the class view's course list, the views' keys, the slot-detail panels and the class
-// dialog's title.
+// of view: the class view's course list, the views' keys, the slot-detail panels, the pop-up
+// timetables, the swap hint and the class dialog's title.
 
 #include "dialogs/propertydialogs.h"
 #include "dialogs/setban.h"
@@ -21,11 +21,13 @@
 #include "views/kbts.h"
 #include "views/ljkb.h"
 #include "views/ljkbgrid.h"
+#include "views/showkb.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -113,6 +115,22 @@ void expectEmptyPanel(const KBTS &panel)
     EXPECT_EQ(panel.title()->text(), QString());
     EXPECT_EQ(panel.row(0).km->text(), QString());
     EXPECT_EQ(panel.row(0).tea->text(), QString());
+}
+
+// A pop-up timetable as a dialog's change left it, then drawn anew as when the user clicks it: the
+// timetable of `shown` (a class's full name or a teacher's name) with `lesson` on Tuesday's first
+// period, or an empty window once `shown` is empty (gone).
+void expectPopUp(ShowKB &popUp, const QString &shown, const QString &lesson)
+{
+    for (bool activated : {false, true}) {
+        SCOPED_TRACE(activated ? "activated" : "after the change");
+        if (activated) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&popUp, &activate);
+        }
+        EXPECT_EQ(popUp.windowTitle(), shown.isEmpty() ? QString() : shown + QStringLiteral("的课表"));
+        EXPECT_EQ(popUp.LabKB(7 * 1 + 2)->text(), shown.isEmpty() ? QString() : lesson);
+    }
 }
 
 } // namespace
@@ -234,9 +252,12 @@ TEST_F(ViewsFollow, WhatIsShownAfterEachAction)
 // Deleting a class in the class or grade dialog renumbers the classes after it. A teacher's or a
 // grade's slot-detail panel that shows a lesson goes on showing that lesson of that class, or
 // nothing once the class is gone: never the lesson of the class now at its old place in the list.
-TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
+// So do the pop-up timetable of the panel's class link and, in the teacher view, the swap hint for
+// the lesson pressed last; a hint shown before the dialog's change goes with it.
+TEST_F(ViewsFollow, PanelPopUpAndSwapHintKeepTheirClassWhenAClassIsDeletedInADialog)
 {
     constexpr int kTue1 = kMon1 + 2;
+    constexpr int kSat1 = kMon1 + 10; // no lessons: the swap hint refuses it with the lesson's words
     const QString grade2 = QStringLiteral("二年级");
     const QString shownClass = QStringLiteral("二年级一班"); // the panel's class, index 2 of 0..3
     // Fills a class of the second grade: its one subject and its teacher, a lesson on Tuesday.
@@ -294,6 +315,24 @@ TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
             show(shown, kTue1);
         KBTS &panel = *view->panel();
         ASSERT_EQ(panel.row(0).km->text(), QStringLiteral("语文"));
+        QTest::mouseClick(panel.title(), Qt::RightButton);
+        ShowKB *popUp = ShowKB::Shared(main.get());
+        popUp->clickComZou(1); // the first week alone, which holds the Tuesday lesson
+        ASSERT_EQ(popUp->windowTitle(), shownClass + QStringLiteral("的课表"));
+        // The mouse over a free Saturday cell of the teacher's grid: the hint for the pressed lesson.
+        auto *teacherGrid = qobject_cast<LjKB *>(view) ? nullptr : teacherView()->grid();
+        auto hover = [&] {
+            teacherGrid->interaction().cellMove(kSat1, Qt::NoButton, QPoint(5, 5));
+            return main->statusPanel()->text();
+        };
+        auto hintFor = [this](int ban) {
+            main->KBmove(ban, kSat1);
+            return main->statusPanel()->text();
+        };
+        if (teacherGrid) {
+            ASSERT_NE(hintFor(FindBan(shownClass)), hintFor(FindBan(shownClass) + 1));
+            ASSERT_EQ(hover(), hintFor(FindBan(shownClass)));
+        }
 
         c.act();
 
@@ -309,6 +348,55 @@ TEST_F(ViewsFollow, PanelKeepsItsClassWhenAClassIsDeletedInADialog)
             ASSERT_EQ(FindBan(shownClass), -1);
             expectEmptyPanel(panel);
         }
+        expectPopUp(*popUp, after, QStringLiteral("语文"));
+        if (teacherGrid) {
+            EXPECT_EQ(main->statusPanel()->text(), QString()) << "the hint from before the change";
+            const QString hint = hover();
+            EXPECT_EQ(hint, after.isEmpty() ? QString() : hintFor(FindBan(after)));
+        }
+        closeDialogs();
+    }
+}
+
+// Deleting a teacher in the teacher dialog moves the teachers after it up the list. A teacher's
+// pop-up timetable, opened from the panel's teacher link, goes on showing that teacher, or nothing
+// once the teacher is gone; a rename carries over.
+TEST_F(ViewsFollow, TeacherPopUpKeepsItsTeacherWhenATeacherIsDeletedOrRenamed)
+{
+    constexpr int kTue1 = kMon1 + 2; // Wemba teaches 数学 to 一年级一班
+    struct Case {
+        const char *action;
+        const char *teacher; // the teacher shown in the dialog
+        QPushButton *(SetTea::*button)() const;
+        const char *after; // the pop-up's teacher afterwards; "" once it is gone
+    };
+    const Case cases[] = {
+        {"删除 of a teacher before it", "Odrin", &SetTea::deleteButton, "Wemba"},
+        {"删除 of its teacher", "Wemba", &SetTea::deleteButton, ""},
+        {"改名 of its teacher", "Wemba", &SetTea::renameButton, "Wembo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        test::LoadSampleSystem();
+        SetKb(0, kTue1, Row(0, QStringLiteral("数学")), false, true);
+        main->rebuild();
+        test::services().clear();
+        show(QStringLiteral("Sba一年级一班"), kTue1);
+        KBTS &panel = *classView()->panel();
+        ASSERT_EQ(panel.row(0).tea->text(), QStringLiteral("Wemba"));
+        QTest::mouseClick(panel.row(0).tea, Qt::RightButton);
+        const QList<ShowKB *> popUps = panel.findChildren<ShowKB *>();
+        ASSERT_EQ(popUps.size(), 1);
+        ShowKB *popUp = popUps[0];
+        popUp->clickComZou(1); // the first week alone, which holds the Tuesday lesson
+        ASSERT_EQ(popUp->windowTitle(), QStringLiteral("Wemba的课表"));
+
+        test::services().inputs = {QStringLiteral("Wembo")};
+        (ShowSetTea(main.get(), FindTea(QString::fromUtf8(c.teacher)), false)->*c.button)()->click();
+
+        ASSERT_EQ(FindTea(QString::fromUtf8(c.teacher)), -1) << "deleted or renamed";
+        expectPopUp(*popUp, QString::fromUtf8(c.after), QStringLiteral("数学"));
+        delete popUp;
         closeDialogs();
     }
 }

@@ -48,8 +48,7 @@ protected:
     static QLabel *cellOf(const ShowKB &w, int js, int xq) { return w.LabKB(7 * js + xq); }
     static void show(ShowKB &w, int tea, int ban, int zou = -1, int mode = 0)
     {
-        w.tea = tea;
-        w.ban = ban;
+        w.setShown(tea, ban);
         w.DispZou = zou;
         w.DispLR = mode;
         w.ReWrite();
