@@ -4,6 +4,7 @@
 #include "model/timetablesystem.h"
 #include "support/generated_school.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -16,7 +17,8 @@ namespace {
 // The largest timetable that the limits allow: 624 classes of 30 periods over four weeks with every
 // cell filled, two teachers a class, 14 subject rows a class, names of two characters. It is saved
 // and opened again in each format; its 3.X file of 122 MB, 8 million elements, needs about 0.8 GB
-// of memory to open, so run these alone (--benchmark_filter=LargestSystem).
+// of memory to open, so run these alone (--benchmark_filter=LargestSystem). The counters give the
+// save and the open apart, in milliseconds.
 void loadLargestSystem()
 {
     bench::GenerateSchool(bench::SchoolShape{624, 1248, 30, 6, 4}, 20061);
@@ -36,6 +38,7 @@ void saveAndOpen(benchmark::State &state, const char *name)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(name));
+    double saveMs = 0, openMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         loadLargestSystem();
@@ -44,15 +47,22 @@ void saveAndOpen(benchmark::State &state, const char *name)
             return;
         }
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         if (!SaveSystem(path)) {
             state.SkipWithError("the system could not be saved");
             return;
         }
+        saveMs += double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
         if (OpenSystem(path) != OpenResult::Opened) {
             state.SkipWithError("the file did not open");
             return;
         }
+        openMs += double(timer.nsecsElapsed()) / 1e6;
     }
+    state.counters["save_ms"] = benchmark::Counter(saveMs, benchmark::Counter::kAvgIterations);
+    state.counters["open_ms"] = benchmark::Counter(openMs, benchmark::Counter::kAvgIterations);
     state.SetLabel(QStringLiteral("624 classes, 30 periods, 4 weeks, file of %1 MB")
                        .arg(QFileInfo(path).size() >> 20)
                        .toStdString());

@@ -1,5 +1,6 @@
 #include "files/configworkbook.h"
 
+#include "files/textcosts.h"
 #include "files/valueconvert.h"
 #include "model/entities.h"
 #include "model/reclog.h"
@@ -16,7 +17,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -292,27 +292,14 @@ private:
 // one, never a mixture. The move log object stays the one the windows listen to.
 class SystemAside {
 public:
-    SystemAside() : generation_(Sys().generation), banClip_(Sys().BanClip)
-    {
-        TimetableSystem &s = Sys();
-        // The new system's reset makes a log of its own meanwhile.
-        log_ = std::move(s.recLog);
-        swapReplaced();
-    }
+    SystemAside() : generation_(Sys().generation), banClip_(Sys().BanClip) { swapReplaced(); }
 
     ~SystemAside()
     {
-        TimetableSystem &s = Sys();
-        if (kept_) {
-            if (log_) {
-                s.recLog = std::move(log_);
-                s.recLog->Clear();
-                s.recLog->setREC(true);
-            }
+        if (kept_)
             return;
-        }
+        TimetableSystem &s = Sys();
         swapReplaced();
-        s.recLog = std::move(log_);
         s.generation = generation_;
         s.BanClip = banClip_;
     }
@@ -321,7 +308,11 @@ public:
     SystemAside &operator=(const SystemAside &) = delete;
 
     // The new system stays.
-    void keep() { kept_ = true; }
+    void keep()
+    {
+        kept_ = true;
+        log_.keep();
+    }
 
 private:
     void swapReplaced()
@@ -350,24 +341,12 @@ private:
         std::swap(s.CurFile, aside_.CurFile);
     }
 
+    // The new system's reset makes a log of its own meanwhile.
+    MoveLogAside log_;
     TimetableSystem aside_;
-    std::unique_ptr<QvRecClass> log_;
     quint32 generation_;
     qint16 banClip_;
     bool kept_ = false;
-};
-
-// While the new system is built the main window's tree stays as it is; it is rebuilt once at the
-// end.
-class QuietTree {
-public:
-    QuietTree() : saved_(&treeHost()) { setTreeHost(nullptr); }
-    ~QuietTree() { setTreeHost(saved_); }
-    QuietTree(const QuietTree &) = delete;
-    QuietTree &operator=(const QuietTree &) = delete;
-
-private:
-    TreeHost *saved_;
 };
 
 // The index of every teacher by name, the first of equal names, kept up to date as the build adds
@@ -541,8 +520,11 @@ OpenResult InPutSet(const QString &FileName, QString *why)
         return failed(reader.why());
     {
         SystemAside aside;
-        QuietTree quiet;
+        TreeOnHold tree;
         build(*content);
+        // A system that could not be written in both formats is not kept.
+        if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
+            return failed(tooMuch);
         aside.keep();
     }
     WriteTreeview1();

@@ -39,6 +39,42 @@ bool storeField(Cell &cell, int field, const QString &text)
     return false;
 }
 
+bool sameField(const Cell &a, const Cell &b, int field)
+{
+    switch (field) {
+    case KbCellKm: return a.km == b.km;
+    case KbCellTea: return a.tea == b.tea;
+    case KbCellPreset: return a.preset == b.preset;
+    case KbCellRoom: return a.room == b.room;
+    case KbCellLt: return a.lt == b.lt;
+    }
+    return true;
+}
+
+qsizetype fieldSize(const Cell &cell, int field)
+{
+    switch (field) {
+    case KbCellKm: return cell.km.size();
+    case KbCellTea: return cell.tea.size();
+    case KbCellPreset: return cell.preset.size();
+    case KbCellRoom: return cell.room.size();
+    case KbCellLt: return DecimalSize(cell.lt);
+    }
+    return 0;
+}
+
+// The first of the W cells of the slot, or nothing for a class or slot outside the timetable.
+const Cell *slotCells(int ban, int xq, int js, int field)
+{
+    const TimetableSystem &s = Sys();
+    const int W = s.ZouCount;
+    const int base = W * (xq + 7 * js);
+    if (ban < 0 || ban >= s.BanList.size() || W < 1 || xq < 0 || xq > 6 || js < 0
+        || base + W > s.BanList[ban].kb.size() || field < KbCellKm || field > KbCellLt)
+        return nullptr;
+    return s.BanList[ban].kb.constData() + base;
+}
+
 void setOk(bool *ok, bool value)
 {
     if (ok)
@@ -64,8 +100,7 @@ QString KbCellText(int ban, int xq, int js, int field, const QString &value, KbC
     TimetableSystem &s = Sys();
     const int W = s.ZouCount;
     const int base = W * (xq + 7 * js);
-    if (ban < 0 || ban >= s.BanList.size() || W < 1 || xq < 0 || xq > 6 || js < 0
-        || base + W > s.BanList[ban].kb.size() || field < KbCellKm || field > KbCellLt) {
+    if (!slotCells(ban, xq, js, field)) {
         setOk(ok, false);
         return QString();
     }
@@ -92,6 +127,22 @@ QString KbCellText(int ban, int xq, int js, int field, const QString &value, KbC
         }
     }
     return QString();
+}
+
+qsizetype KbCellTextSize(int ban, int xq, int js, int field)
+{
+    const Cell *cells = slotCells(ban, xq, js, field);
+    if (!cells)
+        return 0;
+    const int W = Sys().ZouCount;
+    bool differ = false;
+    qsizetype all = fieldSize(cells[0], field);
+    for (int zou = 1; zou < W; ++zou) {
+        differ = differ || !sameField(cells[zou], cells[zou - 1], field);
+        all += fieldSize(cells[zou], field);
+    }
+    // Differing weeks stand one line each, joined by a line break of two characters.
+    return differ ? all + (W - 1) * kKbCellLineBreak.size() : fieldSize(cells[0], field);
 }
 
 } // namespace velmora

@@ -33,4 +33,7 @@ inline const QString kKbCellLineBreak = QStringLiteral("\r\n");
 // timetable changes nothing and sets *ok to false.
 QString KbCellText(int ban, int xq, int js, int field, const QString &value, KbCellMode mode, bool *ok = nullptr);
 
+// The length of the slot text that KbCellText writes for the field, without making it.
+qsizetype KbCellTextSize(int ban, int xq, int js, int field);
+
 } // namespace velmora

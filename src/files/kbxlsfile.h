@@ -56,6 +56,11 @@ inline constexpr int kMaxWeeks = 4;
 static_assert(kMaxPeriods * 7 * kMaxWeeks <= 32767, "every slot number must fit in 16 bits");
 bool ShapeInRange(int periods, int weeks, int days, int firstDay);
 
+// A short name of a grade or of a class's grade as the reader stores it: with a "." at the end,
+// which it gains unless it has one.
+QString WithDot(const QString &shortName);
+bool GainsDot(const QString &shortName);
+
 // A block of a timetable sheet: column A and the seven weekdays, Sunday first.
 inline constexpr int kTimetableColumns = 8;
 
@@ -65,10 +70,26 @@ inline constexpr int kTimetableColumns = 8;
 // progress texts.
 Workbook KbXlsWorkbook();
 
-// Why the model cannot be stored in the workbook format without loss, in words for the user:
-// a time grid out of range, a "," in a text that goes into a ","-joined list or into a room
-// cell, a line break in a timetable slot, or a name that a reader would take for the end of its
-// table. "" when it can.
+// The texts of the cells of the workbook that KbXlsWorkbook makes for the model, counted without
+// making it, in one pass over the model: the characters of all of them, a text counted for every
+// cell that holds it, as TextCharsOfCells counts them, and the first text that one cell cannot hold
+// (more than MaxCellTextChars as WriteWorkbook stores it). A short name counts with the "." that a
+// read of the workbook gives it, and empty print options as the default ones, so that a system
+// read back from its workbook counts no more. Past cap the count stops, at a value over cap.
+struct KbXlsTexts {
+    qint64 chars = 0;
+    QString tooLongFor; // what that text belongs to ("教师“张三”"); "" when every text fits its cell
+};
+KbXlsTexts KbXlsTextCosts(qint64 cap);
+// Why a workbook of these texts could not be written, in words for the user ("…，不能存为2.X版课表
+// 文件"), when a reader would refuse its characters (more than MaxWorkbookTextChars) or a cell
+// cannot hold one of them; "" when it can.
+QString KbXlsTextsTooLarge(const KbXlsTexts &texts);
+
+// Why the model cannot be stored in the workbook format without loss, in words for the user: a
+// system larger than a reader takes (SystemTooLarge, KbXlsTextCosts), a time grid out of range, a
+// "," in a text that goes into a ","-joined list or into a room cell, a line break in a timetable
+// slot, or a name that a reader would take for the end of its table. "" when it can.
 QString KbXlsUnholdable();
 
 // Writes the model to FileName as a 2.X timetable workbook. A model the format cannot hold is
@@ -82,8 +103,10 @@ bool SaveKbXls(const QString &FileName, QString *why = nullptr);
 // read as a workbook (a folder, a FIFO, too large, too much text, damaged: the reader's reason
 // stands on the message's second line), a workbook without the marker or of another version, one whose time grid
 // is out of range or whose system is larger than the model holds (SystemTooLarge, also on a second
-// line) is refused with a message before the model is touched. After an open the move log is empty, the tree is rebuilt,
-// CurFile is FileName and the recent-file list marks it.
+// line) is refused with a message before the model is touched. A system read whose texts could not
+// be written in both formats (SystemTextsTooLarge) is refused too, and the system that was open is
+// put back. After an open the move log is empty, the tree is rebuilt, CurFile is FileName and the
+// recent-file list marks it.
 OpenResult OpenKbXls(const QString &FileName);
 
 } // namespace velmora

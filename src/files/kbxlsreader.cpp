@@ -3,6 +3,7 @@
 #include "files/checkmenufile.h"
 #include "files/kbcelltext.h"
 #include "files/listcodecs.h"
+#include "files/textcosts.h"
 #include "files/valueconvert.h"
 #include "model/reclog.h"
 #include "model/entities.h"
@@ -46,11 +47,6 @@ std::optional<bool> booleanOf(const CellValue &v)
 QStringList listOf(const QString &text, qsizetype maxEntries = std::numeric_limits<qsizetype>::max())
 {
     return FieldsOf(text, u',', maxEntries);
-}
-
-QString withDot(const QString &shortName)
-{
-    return shortName.endsWith(u'.') ? shortName : shortName + u'.';
 }
 
 // Read access to one sheet, which may be missing: then every cell is empty. Rows below the
@@ -186,7 +182,7 @@ void readSettingTables(const SheetCells &sheet)
     row = sheet.readTable(row, kRoomHeader, s.LjList, [&](int r, Grade &g, int) {
         sheet.readText(r, 1, g.name);
         progress().setText(QStringLiteral("正在读出%1的设置...").arg(g.name));
-        g.shortName = withDot(sheet.text(r, 2));
+        g.shortName = WithDot(sheet.text(r, 2));
     });
     row = sheet.readTable(row, kPresetRow, s.ClassRomList, [&](int r, Room &room, int) {
         sheet.readText(r, 1, room.name);
@@ -275,7 +271,7 @@ void readTeacherSheet(const SheetCells &sheet)
         sheet.readText(r, 1, c.lj);
         sheet.readText(r, 2, c.name);
         progress().setText(QStringLiteral("正在读入%1%2的设置...").arg(c.lj, c.name));
-        c.ljShort = withDot(sheet.text(r, 3));
+        c.ljShort = WithDot(sheet.text(r, 3));
         sheet.readText(r, 4, c.shortName);
         sheet.readText(r, 5, c.master);
         sheet.readBool(r, 6, c.ownPreset);
@@ -439,6 +435,10 @@ OpenResult finish(const QStringList &messages)
 
 } // namespace
 
+bool kbxls::GainsDot(const QString &shortName) { return !shortName.endsWith(u'.'); }
+
+QString kbxls::WithDot(const QString &shortName) { return GainsDot(shortName) ? shortName + u'.' : shortName; }
+
 bool kbxls::ShapeInRange(int periods, int weeks, int days, int firstDay)
 {
     return periods >= 1 && periods <= kMaxPeriods && weeks >= 1 && weeks <= kMaxWeeks && days >= 1 && days <= 7
@@ -480,6 +480,9 @@ OpenResult OpenKbXls(const QString &FileName)
     readTeacherSheet(SheetCells(book.sheet(kTeacherSheet)));
     readTimetableSheets(book);
     bringIntoLine();
+    // A system that could not be written in both formats is not kept.
+    if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
+        return finish({kTextsTooLargeToOpen + u'\n' + tooMuch});
     rollback.keep();
 
     WriteTreeview1();

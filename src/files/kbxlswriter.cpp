@@ -243,6 +243,10 @@ QString KbXlsUnholdable()
         return QStringLiteral("每天的课时数、循环的周数、上课天数或开始上课的星期超出范围，不能存为2.X版课表文件。");
     if (const QString tooLarge = SystemTooLarge(CountsOfSystem()); !tooLarge.isEmpty())
         return tooLarge + QStringLiteral("，不能存为2.X版课表文件。");
+    // Nor a workbook whose texts a reader refuses: counted before the texts are looked into and the
+    // workbook is made, so that a long text shared by many cells is never gone through for each.
+    if (const QString tooLarge = KbXlsTextsTooLarge(KbXlsTextCosts(MaxWorkbookTextChars)); !tooLarge.isEmpty())
+        return tooLarge + u'。';
     QString why;
     // Texts that go into a ","-joined list.
     if (!(why = commaIn(QStringLiteral("课的性质"), s.KeXZNames)).isEmpty()
@@ -319,19 +323,11 @@ bool SaveKbXls(const QString &FileName, QString *why)
         return false;
     }
     const Workbook book = KbXlsWorkbook();
-    // A workbook with more cells or text than a reader takes could not be opened again.
+    // A workbook with more cells than a reader takes could not be opened again.
     if (const qint64 cells = CellsWithValues(book); cells > MaxWorkbookCells) {
         prompter().showMessage(QStringLiteral("课表有 %1 个单元格，多于 %2 个，不能存为2.X版课表文件。")
                                    .arg(cells)
                                    .arg(MaxWorkbookCells));
-        progress().end();
-        return false;
-    }
-    if (const qint64 chars = TextCharsOfCells(book); chars > MaxWorkbookTextChars) {
-        prompter().showMessage(QStringLiteral("课表的文字共 %1 个字符（一段文字在几个单元格中就算几次），多于 %2 个，"
-                                              "不能存为2.X版课表文件。")
-                                   .arg(chars)
-                                   .arg(MaxWorkbookTextChars));
         progress().end();
         return false;
     }

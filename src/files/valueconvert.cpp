@@ -149,6 +149,14 @@ qsizetype FieldCount(QStringView text, QChar separator)
 
 QString IntText(int value) { return QString::number(value); }
 
+qsizetype DecimalSize(int value)
+{
+    qsizetype n = value < 0 ? 2 : 1;
+    for (unsigned u = value < 0 ? 0u - unsigned(value) : unsigned(value); u >= 10; u /= 10)
+        ++n;
+    return n;
+}
+
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 } // namespace velmora

@@ -36,6 +36,8 @@ qsizetype FieldCount(QStringView text, QChar separator);
 
 // The texts the writer stores: decimal integers and the words True / False.
 QString IntText(int value);
+// The length of IntText(value), without making it.
+qsizetype DecimalSize(int value);
 QString BoolText(bool value);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "files/checkmenufile.h"
 #include "files/listcodecs.h"
+#include "files/textcosts.h"
 #include "files/valueconvert.h"
 #include "model/reclog.h"
 #include "model/entities.h"
@@ -671,6 +672,9 @@ OpenResult OpenXML(const QString &FileName)
     reader.readSettings();
     reader.readRecordLists();
     EnsureGridShape();
+    // A system that could not be written in both formats is not kept.
+    if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
+        return refuse(kTextsTooLargeToOpen, tooMuch);
     rollback.keep();
     doc.reset();
 

@@ -32,18 +32,33 @@ int schoolDayBasis()
 
 } // namespace
 
-void SetDefaultKsTable()
+KsTables DefaultKsTables()
 {
-    TimetableSystem &s = Sys();
+    KsTables t;
     const int b = schoolDayBasis();
     for (int j = 1; j < kLimitTableSize; ++j) {
         const int day = (j - 1) / b + 1;
-        s.KsDay[j] = static_cast<qint16>(day);
-        s.KsAM[j] = static_cast<qint16>((day - 1) / 2 + 1);
-        s.KsPM[j] = s.KsAM[j];
+        t.day[j] = static_cast<qint16>(day);
+        t.am[j] = static_cast<qint16>((day - 1) / 2 + 1);
+        t.pm[j] = t.am[j];
         const int fullPairs = b * (j / (2 * b));
-        s.KsLt[j] = static_cast<qint16>((j - 1) % (2 * b) < b ? fullPairs : fullPairs + j % b);
-        s.KsGap[j] = static_cast<qint16>(std::clamp(b / j - 1, 0, 2));
+        t.lt[j] = static_cast<qint16>((j - 1) % (2 * b) < b ? fullPairs : fullPairs + j % b);
+        t.gap[j] = static_cast<qint16>(std::clamp(b / j - 1, 0, 2));
+    }
+    return t;
+}
+
+void SetDefaultKsTable()
+{
+    TimetableSystem &s = Sys();
+    const KsTables t = DefaultKsTables();
+    // Row 0 keeps what it holds.
+    for (int j = 1; j < kLimitTableSize; ++j) {
+        s.KsDay[j] = t.day[j];
+        s.KsAM[j] = t.am[j];
+        s.KsPM[j] = t.pm[j];
+        s.KsLt[j] = t.lt[j];
+        s.KsGap[j] = t.gap[j];
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/timetablesystem.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,11 @@ void ApplyBanPreset(int ban, int keepLocks);
 void ApplyAllPresets(int keepLocks);
 void ClearBanLocks(int ban);
 QString MakeKmDayPattern(int ban, int km);
+// The limit tables that SetDefaultKsTable gives for the school preset as it stands (row 0 is 0).
+struct KsTables {
+    LimitTable day{}, am{}, pm{}, lt{}, gap{};
+};
+KsTables DefaultKsTables();
 void SetDefaultKsTable();
 // The weekdays with at least one preset entry that is not empty: the first and the count up to
 // the last. False when there is none.

@@ -48,6 +48,20 @@ void SystemRollback::keep()
     ++Sys().generation;
 }
 
+MoveLogAside::MoveLogAside() : log_(std::move(Sys().recLog)) {}
+
+MoveLogAside::~MoveLogAside()
+{
+    TimetableSystem &s = Sys();
+    if (kept_ && !log_)
+        return;
+    s.recLog = std::move(log_);
+    if (kept_) {
+        s.recLog->Clear();
+        s.recLog->setREC(true);
+    }
+}
+
 void ReSetSystem()
 {
     TimetableSystem &s = Sys();

@@ -118,6 +118,24 @@ private:
     bool kept_ = false;
 };
 
+// For a routine that builds a new system in place of the current one through a reset, which gives
+// the move log a fresh start (an import, the new-timetable wizard): the log is held aside meanwhile,
+// the reset making one of its own, and comes back when this object ends, still the object that the
+// windows listen to: emptied when the new system stays (keep()), as it was otherwise.
+class MoveLogAside {
+public:
+    MoveLogAside();
+    ~MoveLogAside();
+    MoveLogAside(const MoveLogAside &) = delete;
+    MoveLogAside &operator=(const MoveLogAside &) = delete;
+
+    void keep() { kept_ = true; }
+
+private:
+    std::unique_ptr<QvRecClass> log_;
+    bool kept_ = false;
+};
+
 // Puts the process back to its first state (all settings zero, lists empty, a new move log).
 // For tests, which start every case from a known state.
 void ResetProcessState();

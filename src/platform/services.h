@@ -84,6 +84,19 @@ void setDocumentOpener(DocumentOpener *o);
 void setEventPump(EventPump *p);
 void setTreeHost(TreeHost *t);
 
+// While a routine builds a new system in place of the current one, the main window's tree stays as
+// it is (the quiet default takes its calls); the routine rebuilds it once at the end.
+class TreeOnHold {
+public:
+    TreeOnHold() : saved_(&treeHost()) { setTreeHost(nullptr); }
+    ~TreeOnHold() { setTreeHost(saved_); }
+    TreeOnHold(const TreeOnHold &) = delete;
+    TreeOnHold &operator=(const TreeOnHold &) = delete;
+
+private:
+    TreeHost *saved_;
+};
+
 // The title that message boxes and the main window's caption show.
 QString ApplicationTitle();
 void setApplicationTitle(const QString &title);

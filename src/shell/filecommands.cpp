@@ -36,7 +36,6 @@ const QString kSaveFilter = QStringLiteral("课表数据文件 (*.xml);;所有�
 const QString kImportFilter = QStringLiteral("课表数据文件 (*.xls *.xlsx);;所有文件 (*.*)");
 const QString kExportFilter = QStringLiteral("课表配置文件 (*.xlsx);;所有文件 (*.*)");
 const QString kOverwrite = QStringLiteral("这个文件已经存在，是否要覆盖？");
-constexpr int kRecentFilesKept = 5;
 
 // A reopen from the recent-file list shows no progress window.
 class NoProgress final : public ProgressSink {

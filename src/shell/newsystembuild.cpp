@@ -2,6 +2,7 @@
 
 #include "dialogs/systemsettings.h"
 #include "files/savesystem.h"
+#include "files/textcosts.h"
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
@@ -207,7 +208,20 @@ NewSystemOutcome FinishNewSystem(const NewSystemData &data, const QString &weeks
         && prompter().askYesNo(QStringLiteral("文件") + location + QStringLiteral("已经存在，是否要将其覆盖?"))
             != Answer::Yes)
         return NewSystemOutcome::Stayed;
-    BuildNewSystem(data, weeksText, location);
+    {
+        // A system that could not be written in both formats is not kept: the one before comes back,
+        // with its move log and its tree.
+        SystemRollback rollback;
+        MoveLogAside log;
+        TreeOnHold tree;
+        BuildNewSystem(data, weeksText, location);
+        if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty()) {
+            prompter().showMessage(QStringLiteral("课表中的文字太多或太长，不能建立这样的课表！\n") + tooMuch);
+            return NewSystemOutcome::Stayed;
+        }
+        rollback.keep();
+        log.keep();
+    }
 
     if (beforeSave)
         beforeSave();

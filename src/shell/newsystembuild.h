@@ -29,8 +29,10 @@ enum class NewSystemOutcome {
 inline const QString kNoLocation = QStringLiteral("请输入课表文件的保存位置！");
 
 // 完成: refuses an empty location, asks before replacing an existing file at the location (No:
-// nothing changed, the wizard stays); builds the new system, saves it through the save dispatch (a
-// failure is reported, the new system stays in memory) and rebuilds the main window's tree.
+// nothing changed, the wizard stays); builds the new system, refuses it when its texts could not be
+// written in both formats (SystemTextsTooLarge: the old system stays, the wizard too), saves it
+// through the save dispatch (a failure is reported, the new system stays in memory) and rebuilds the
+// main window's tree.
 // beforeSave runs once the system is built, before the save (the wizard closes there).
 NewSystemOutcome FinishNewSystem(const NewSystemData &data, const QString &weeksText, const QString &location,
                                  const std::function<void()> &beforeSave = {});

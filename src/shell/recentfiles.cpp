@@ -40,12 +40,15 @@ QList<RecentFile> ReadUserSetXml(const QString &fileName)
     if (!doc.load_buffer(data.constData(), size_t(data.size())))
         return {};
     const pugi::xml_node list = doc.child(kRoot).child(kFiles);
-    QList<pugi::xml_node> paths;
-    QList<pugi::xml_node> marks;
-    for (pugi::xml_node n : list.children(kFile))
-        paths << n;
-    for (pugi::xml_node n : list.children(kMark))
-        marks << n;
+    // The k-th mark belongs to the k-th path.
+    auto firstKept = [&list](const char *name) {
+        QList<pugi::xml_node> nodes;
+        for (pugi::xml_node n = list.child(name); n && nodes.size() < kRecentFilesKept; n = n.next_sibling(name))
+            nodes << n;
+        return nodes;
+    };
+    const QList<pugi::xml_node> paths = firstKept(kFile);
+    const QList<pugi::xml_node> marks = firstKept(kMark);
     QList<RecentFile> files;
     for (int k = 0; k < paths.size(); ++k) {
         RecentFile f;

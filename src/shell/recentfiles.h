@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// The most bytes read of either file: the program keeps five entries, a few kilobytes at most.
+// The entries the list keeps, and the most bytes read of either file: a few kilobytes at most.
+inline constexpr int kRecentFilesKept = 5;
 inline constexpr qint64 kMaxListBytes = qint64(1) << 20;
 
 struct RecentFile {
@@ -16,9 +17,10 @@ struct RecentFile {
     bool current = false; // marked "√": the file that was current
 };
 
-// The entries of a recent-file list in file order. A missing or unreadable file gives no entries,
-// and so does anything but a regular file of at most kMaxListBytes; an entry without a mark counts
-// as unmarked, and an entry with an empty path is left out.
+// The entries of a recent-file list in file order, of its first kRecentFilesKept as the list keeps
+// them: a list written elsewhere with thousands makes no more entries. A missing or unreadable file
+// gives no entries, and so does anything but a regular file of at most kMaxListBytes; an entry
+// without a mark counts as unmarked, and an entry with an empty path is left out.
 QList<RecentFile> ReadUserSetXml(const QString &fileName);
 
 // Replaces the list with these entries, in this order. The old file is replaced only once the new

@@ -347,6 +347,10 @@ TEST_F(ConfigWorkbook, ARefusedWorkbookLeavesTheSystemAsItWas)
         {"negative hours", {cell(kTasks, "H6", -2)}, OpenResult::Failed, "“课程任务”H6"},
         {"a teacher with a separator", {cell(kTasks, "A7", "Odrin,Wemba")}, OpenResult::Failed, "“课程任务”A7 的名字"},
         {"a subject named 自动", {cell(kTasks, "D3", "自动")}, OpenResult::Failed, "“课程任务”D3 的科目不能叫“自动”"},
+        // Every week's preset joins the others in one cell of the timetable workbook.
+        {"a preset that the workbook's row of presets cannot hold", {cell(kPeriods, "C4", QString(20000, u'p'))},
+         OpenResult::Failed,
+         "默认预设课表中有一段文字多于 32767 个字符，一个单元格放不下，不能存为2.X版课表文件"},
     };
     LoadFilledSampleSystem();
     Sys().CurFile = folder.path(QStringLiteral("current.xml"));

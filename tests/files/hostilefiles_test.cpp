@@ -4,6 +4,7 @@
 #include "files/kbxlsfile.h"
 #include "files/opensystem.h"
 #include "files/savesystem.h"
+#include "files/textcosts.h"
 #include "files/xmlfile.h"
 #include "platform/sheet/workbookreader.h"
 
@@ -87,13 +88,7 @@ struct Hostile {
 void expectRefused(const QList<Hostile> &cases)
 {
     for (const Hostile &c : cases) {
-        ResetProcessState();
-        services().clear();
-        LoadTinySystem();
-        Sys().CurFile = QStringLiteral("/earlier/file.xml");
-        RecLog().Clear();
-        RecLog().setREC(true);
-        RecLog().Add(0, 2, QStringLiteral("语文"), QString());
+        OpenTinySystemBefore();
         const QByteArray before = XmlFileText();
         MarkedFiles marked;
 
@@ -313,10 +308,19 @@ TEST(HostileFiles, AWorkbookTextCountsForEveryCellThatHoldsIt)
         {"period rows of one number", periodRows, refusal(periodRows)},
     });
 
-    // Within the limit the same kind of workbook opens.
-    const QString fewer = shared("fewer.vtx", kTeachers, u'A', 3, rows - 30, longName);
+    // Within the limit the reader takes the same kinds of workbook: rows of a text that the system
+    // does not keep open. Class rows are refused now for what the system keeps: its own workbook
+    // would hold every long grade name six times, in the class's row, its lesson task and the header
+    // of its block on each timetable sheet.
+    const QString fewerTimetableRows =
+        shared("fewer-timetable-rows.vtx", QStringLiteral("真实课程表"), u'A', 1, rows - 30, longName);
     services().clear();
-    EXPECT_EQ(OpenSystem(fewer), OpenResult::Opened) << services().messages.join(u'|').toStdString();
+    EXPECT_EQ(OpenSystem(fewerTimetableRows), OpenResult::Opened) << services().messages.join(u'|').toStdString();
+    const QString fewerClassRows = shared("fewer-class-rows.vtx", kTeachers, u'A', 3, rows - 30, longName);
+    expectRefused({{"fewer class rows", fewerClassRows,
+                    withReason(kTextsTooLargeToOpen,
+                               QStringLiteral("课表的文字多于 33554432 个字符（一段文字在几个单元格中就算几次），"
+                                              "不能存为2.X版课表文件"))}});
 }
 
 // A save never turns a link into a file, never overwrites a write-protected file, never replaces a

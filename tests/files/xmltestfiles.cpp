@@ -2,7 +2,9 @@
 
 #include "files/checkmenufile.h"
 #include "files/xmlfile.h"
+#include "model/reclog.h"
 #include "model/timetablesystem.h"
+#include "support/scripted_services.h"
 
 #include <QFile>
 
@@ -100,6 +102,17 @@ QByteArray TinyFileText()
     const QByteArray bytes = XmlFileText();
     Sys() = std::move(kept);
     return bytes;
+}
+
+void OpenTinySystemBefore()
+{
+    ResetProcessState();
+    services().clear();
+    LoadTinySystem();
+    Sys().CurFile = QStringLiteral("/earlier/file.xml");
+    RecLog().Clear();
+    RecLog().setREC(true);
+    RecLog().Add(0, 2, QStringLiteral("语文"), QString());
 }
 
 MarkedFiles::MarkedFiles()

@@ -15,6 +15,9 @@ namespace velmora::test {
 void LoadTinySystem();
 // The file of that system; the model is left as it was.
 QByteArray TinyFileText();
+// The tiny system as the system open before a read, from a fresh process state: its file
+// "/earlier/file.xml" and one move on its log.
+void OpenTinySystemBefore();
 
 // Records the files that the recent-file list is told to mark, for as long as it lives.
 class MarkedFiles {

@@ -194,10 +194,10 @@ TEST(XmlWriter, ASaveShowsItsProgressAndClosesIt)
     EXPECT_TRUE(svc.messages.isEmpty());
 }
 
-// Texts long enough to make the file larger than the reader takes are counted before anything is
-// written: the old file stays and no temporary file is made. Texts past the limit on their own stop
-// the building of the document, also when the model shares one long text among many cells; texts
-// just within it are counted with the rest of the file.
+// Texts long enough to make the file larger than the reader takes are counted before the document
+// is built: the old file stays and no temporary file is made. The count stops once past the limit,
+// also when the model shares one long text among many cells; texts just within it are counted with
+// the rest of the file.
 TEST(XmlWriter, AFileTooLargeToOpenAgainIsNotWritten)
 {
     // Characters of three bytes each.
@@ -223,7 +223,7 @@ TEST(XmlWriter, AFileTooLargeToOpenAgainIsNotWritten)
          },
          QStringLiteral("文件太大（多于 128 MB），写出的文件将不能再打开，不能保存。")},
         {"texts within the limit, the file past it", longName(((qsizetype(128) << 20) - 4096) / 3),
-         QStringLiteral("文件太大（129 MB，最多 128 MB），写出的文件将不能再打开，不能保存。")},
+         QStringLiteral("文件太大（多于 128 MB），写出的文件将不能再打开，不能保存。")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -89,6 +89,12 @@ TEST_F(MainWindowTest, RecentListKeepsFiveEntriesWithTheCurrentFileFirst)
 
 TEST_F(MainWindowTest, RecentListReadsListsNotWrittenByThisProgram)
 {
+    // A thousand entries, the third and the 700th marked.
+    QByteArray thousand = "<用户设置><课表文件>";
+    for (int i = 0; i < 1000; ++i)
+        thousand += "<文件>/f" + QByteArray::number(i) + ".xml</文件><选中>" + (i == 2 || i == 699 ? "√" : "")
+                  + "</选中>";
+    thousand += "</课表文件></用户设置>";
     struct Case {
         const char *name;
         QByteArray xml;
@@ -103,6 +109,8 @@ TEST_F(MainWindowTest, RecentListReadsListsNotWrittenByThisProgram)
         {"two marks: the last is current", "<用户设置><课表文件><文件>/a.xml</文件><选中>√</选中>"
                                           "<文件>/b.xml</文件><选中>√</选中></课表文件></用户设置>",
          {"√/a.xml", "√/b.xml"}, "/b.xml"},
+        {"more entries than the list keeps: the first five", thousand,
+         {" /f0.xml", " /f1.xml", "√/f2.xml", " /f3.xml", " /f4.xml"}, "/f2.xml"},
         {"not XML", "<用户设置><课表文件><文件>", {""}, ""},
         {"another document", "<html/>", {""}, ""},
     };

@@ -351,4 +351,31 @@ bool WriteWorkbook(const Workbook &book, const QString &path, QString *error)
     return written;
 }
 
+qsizetype StoredTextChars(QStringView text)
+{
+    auto isHex = [](char16_t u) {
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    };
+    // "_xHHHH_" is stored as "_x005F_xHHHH_": found as StoredText's pattern finds them, one after
+    // the other, none overlapping.
+    constexpr qsizetype kSequence = 7, kGained = 6;
+    const char16_t *p = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype n = size;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = p[i];
+        if (c == u'_') {
+            if (i + kSequence <= size && p[i + 1] == u'x' && isHex(p[i + 2]) && isHex(p[i + 3]) && isHex(p[i + 4])
+                && isHex(p[i + 5]) && p[i + 6] == u'_') {
+                n += kGained;
+                i += kSequence - 1;
+            }
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(p[i + 1])) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
+}
+
 } // namespace velmora

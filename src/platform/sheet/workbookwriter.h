@@ -13,4 +13,11 @@ namespace velmora {
 // why. Texts are stored as texts even when they look like formulas.
 bool WriteWorkbook(const Workbook &book, const QString &path, QString *error = nullptr);
 
+// The most characters that one cell of a written workbook holds (the spreadsheet program's limit,
+// which the writing library keeps): a character beyond the basic plane counts as one.
+inline constexpr qsizetype MaxCellTextChars = 32767;
+// The characters of a text as WriteWorkbook stores it in its cell: a sequence "_xHHHH_", which the
+// file format would take for an escaped character, gains an escape of its own ("_x005F_").
+qsizetype StoredTextChars(QStringView text);
+
 } // namespace velmora
