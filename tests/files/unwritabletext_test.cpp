@@ -258,3 +258,44 @@ TEST(UnwritableText, TheImportRefusesAWorkbookWhoseTextsHoldThem)
     QString why;
     EXPECT_EQ(InPutSet(path, &why), OpenResult::Opened) << why.toStdString();
 }
+
+// Every character that the files can hold comes back as it was after a save in either format and
+// a read of it: the markup characters, blanks and line breaks, the escapes a workbook uses as they
+// would be typed, characters beyond the basic plane, and those at the edges of what XML carries.
+TEST(UnwritableText, WhatAReaderKeepsSavesInBothFormatsAndComesBackTheSame)
+{
+    const QString edges = QStringLiteral("\t a&b<c>d\"e'f \r\n \r g\n") + QChar(0x7F) + QChar(0x85) + QChar(0x9F)
+                        + QChar(0xD7FF) + QChar(0xE000) + QChar(0xFFFC) + QChar(0xFFFD) + QStringLiteral("\U00020000\U0010FFFF")
+                        + QStringLiteral("_x0041_ _x005F_ _xD800_ _x0000_ ");
+    auto withEdges = [&] {
+        LoadTinySystem();
+        TimetableSystem &s = Sys();
+        s.SchoolName = QStringLiteral("学校") + edges;
+        s.KbName = edges;
+        s.BanList[0].master = edges;
+        s.TeaList[0].py = edges;
+        s.GpList[2].leader = edges;
+        s.ClassRomList[0].py = edges;
+        s.LjList[0].name = QStringLiteral("一年级") + QStringLiteral("\U00020001");
+        for (Class &c : s.BanList)
+            c.lj = s.LjList[0].name;
+    };
+    ResetProcessState();
+    services().clear();
+    withEdges();
+    ASSERT_TRUE(SystemTextsRefusal().isEmpty());
+    const QByteArray file = XmlFileText();
+    const QStringList carried = CarriedByWorkbook();
+    TempFolder folder;
+    auto saveAndOpen = [&](const char *name) {
+        const QString path = folder.path(QString::fromLatin1(name));
+        ASSERT_TRUE(SaveSystem(path)) << services().messages.join(u'|').toStdString();
+        ASSERT_EQ(OpenSystem(path), OpenResult::Opened) << services().messages.join(u'|').toStdString();
+    };
+    saveAndOpen("first.xml");
+    EXPECT_EQ(FirstDifference(XmlFileText(), file), QString());
+    saveAndOpen("a.vtx");
+    EXPECT_EQ(CarriedByWorkbook(), carried);
+    saveAndOpen("second.xml");
+    EXPECT_EQ(CarriedByWorkbook(), carried);
+}
