@@ -56,8 +56,8 @@ bool OutKbSet(const QString &FileName);
 // the current one. The whole workbook is read and checked first: a missing file ("没有找到文件!")
 // and a workbook without the marker ("这不是一个课表配置文件！") are reported here and give Refused;
 // a file that is no readable workbook, a missing sheet, a value out of range, a system larger
-// than the program holds or one whose texts could not be written in both formats
-// (SystemTextsTooLarge) give Failed, with why in words for the user. In both cases nothing has
+// than the program holds or one whose texts could not be written whole in both formats
+// (SystemTextsRefusal) give Failed, with why in words for the user. In both cases nothing has
 // changed. On success the move log is empty, the tree is rebuilt and no file is current.
 OpenResult InPutSet(const QString &FileName, QString *why = nullptr);
 

@@ -523,8 +523,8 @@ OpenResult InPutSet(const QString &FileName, QString *why)
         TreeOnHold tree;
         build(*content);
         // A system that could not be written in both formats is not kept.
-        if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
-            return failed(tooMuch);
+        if (const TextsRefusal texts = SystemTextsRefusal(); !texts.isEmpty())
+            return failed(texts.reason);
         aside.keep();
     }
     WriteTreeview1();

@@ -88,7 +88,7 @@ QString KbXlsTextsTooLarge(const KbXlsTexts &texts);
 
 // Why the model cannot be stored in the workbook format without loss, in words for the user: a
 // system larger than a reader takes (SystemTooLarge, KbXlsTextCosts), a time grid out of range, a
-// "," in a text that goes into a ","-joined list or into a room cell, a line break in a timetable
+// text holding a character that the files cannot hold (FindUnwritableText), a "," in a text that goes into a ","-joined list or into a room cell, a line break in a timetable
 // slot, or a name that a reader would take for the end of its table. "" when it can.
 QString KbXlsUnholdable();
 
@@ -104,7 +104,7 @@ bool SaveKbXls(const QString &FileName, QString *why = nullptr);
 // stands on the message's second line), a workbook without the marker or of another version, one whose time grid
 // is out of range or whose system is larger than the model holds (SystemTooLarge, also on a second
 // line) is refused with a message before the model is touched. A system read whose texts could not
-// be written in both formats (SystemTextsTooLarge) is refused too, and the system that was open is
+// be written in both formats (SystemTextsRefusal) is refused too, and the system that was open is
 // put back. After an open the move log is empty, the tree is rebuilt, CurFile is FileName and the
 // recent-file list marks it.
 OpenResult OpenKbXls(const QString &FileName);

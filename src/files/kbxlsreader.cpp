@@ -481,8 +481,8 @@ OpenResult OpenKbXls(const QString &FileName)
     readTimetableSheets(book);
     bringIntoLine();
     // A system that could not be written in both formats is not kept.
-    if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
-        return finish({kTextsTooLargeToOpen + u'\n' + tooMuch});
+    if (const TextsRefusal texts = SystemTextsRefusal(); !texts.isEmpty())
+        return finish({texts.toOpen() + u'\n' + texts.reason});
     rollback.keep();
 
     WriteTreeview1();

@@ -3,6 +3,7 @@
 #include "files/checkmenufile.h"
 #include "files/kbcelltext.h"
 #include "files/listcodecs.h"
+#include "files/textchars.h"
 #include "model/systemlimits.h"
 #include "model/timetablesystem.h"
 #include "platform/services.h"
@@ -243,6 +244,9 @@ QString KbXlsUnholdable()
         return QStringLiteral("每天的课时数、循环的周数、上课天数或开始上课的星期超出范围，不能存为2.X版课表文件。");
     if (const QString tooLarge = SystemTooLarge(CountsOfSystem()); !tooLarge.isEmpty())
         return tooLarge + QStringLiteral("，不能存为2.X版课表文件。");
+    // Nor a text that the workbook would not hold whole: it would drop, cut or replace a character.
+    if (const UnwritableText unwritable = FindUnwritableText(); !unwritable.isEmpty())
+        return unwritable.describe() + QStringLiteral("，请先修改它。");
     // Nor a workbook whose texts a reader refuses: counted before the texts are looked into and the
     // workbook is made, so that a long text shared by many cells is never gone through for each.
     if (const QString tooLarge = KbXlsTextsTooLarge(KbXlsTextCosts(MaxWorkbookTextChars)); !tooLarge.isEmpty())

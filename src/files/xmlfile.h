@@ -46,7 +46,7 @@ qint64 XmlFileBytes(qint64 cap);
 // and changes nothing; so is, with the reason on the message's second line, a path that is no
 // regular file, a file too large or of too many elements (XmlFileTooLarge), or one whose system is
 // larger than the model holds (SystemTooLarge). A system read whose texts could not be written in
-// both formats (SystemTextsTooLarge) is refused too, and the system that was open is put back.
+// both formats (SystemTextsRefusal) is refused too, and the system that was open is put back.
 // After an open the move log is empty, the tree is rebuilt, CurFile is FileName and the recent-file
 // list marks it.
 OpenResult OpenXML(const QString &FileName);

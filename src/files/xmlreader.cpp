@@ -2,6 +2,7 @@
 
 #include "files/checkmenufile.h"
 #include "files/listcodecs.h"
+#include "files/textchars.h"
 #include "files/textcosts.h"
 #include "files/valueconvert.h"
 #include "model/reclog.h"
@@ -541,59 +542,6 @@ SystemCounts countsOf(pugi::xml_node root, const GridShape &grid)
     return c;
 }
 
-// Whether the text holds a character reference that the parser turns into U+0000: "&#0;", "&#x00;"
-// or one whose digits run past 32 bits and wrap round to 0, as the parser reads them. That
-// character ends the text of its element for every reader of the document, so such a file is
-// refused as one that holds a NUL itself. Comments, CDATA sections, processing instructions and
-// declarations keep "&" as it stands and are passed over.
-bool hasNulReference(const QByteArray &bytes)
-{
-    if (!bytes.contains("&#"))
-        return false;
-    const QByteArrayView text(bytes);
-    const qsizetype n = text.size();
-    auto skipPast = [&](qsizetype from, QByteArrayView end) {
-        const qsizetype at = text.indexOf(end, from);
-        return at < 0 ? n : at + end.size();
-    };
-    auto digit = [](char c, bool hex) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        const char lower = char(c | 0x20);
-        return hex && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-    };
-    for (qsizetype i = 0; i < n;) {
-        const char c = text[i];
-        if (c == '<') {
-            const QByteArrayView rest = text.sliced(i);
-            if (rest.startsWith("<!--"))
-                i = skipPast(i + 4, "-->");
-            else if (rest.startsWith("<![CDATA["))
-                i = skipPast(i + 9, "]]>");
-            else if (rest.startsWith("<?"))
-                i = skipPast(i + 2, "?>");
-            else if (rest.startsWith("<!"))
-                i = skipPast(i + 2, ">");
-            else
-                ++i;
-            continue;
-        }
-        ++i;
-        if (c != '&' || i >= n || text[i] != '#')
-            continue;
-        const bool hex = ++i < n && text[i] == 'x';
-        if (hex)
-            ++i;
-        quint32 code = 0;
-        qsizetype digits = 0;
-        for (int d; i < n && (d = digit(text[i], hex)) >= 0; ++i, ++digits)
-            code = code * (hex ? 16 : 10) + quint32(d);
-        if (digits > 0 && i < n && text[i] == ';' && code == 0)
-            return true;
-    }
-    return false;
-}
-
 // A file that is not well-formed leaves the document empty; the document's text stays in bytes,
 // which must outlive it.
 void parse(pugi::xml_document &doc, QByteArray &bytes)
@@ -647,7 +595,7 @@ OpenResult OpenXML(const QString &FileName)
     if (const QString tooLarge = XmlFileTooLarge(cost); !tooLarge.isEmpty())
         return refuse(kNotOurs, tooLarge);
 
-    if (hasNulReference(bytes))
+    if (HoldsNulReference(bytes))
         return refuse(kNotTimetable);
     pugi::xml_document doc;
     parse(doc, bytes);
@@ -673,8 +621,8 @@ OpenResult OpenXML(const QString &FileName)
     reader.readRecordLists();
     EnsureGridShape();
     // A system that could not be written in both formats is not kept.
-    if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty())
-        return refuse(kTextsTooLargeToOpen, tooMuch);
+    if (const TextsRefusal texts = SystemTextsRefusal(); !texts.isEmpty())
+        return refuse(texts.toOpen(), texts.reason);
     rollback.keep();
     doc.reset();
 

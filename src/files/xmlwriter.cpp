@@ -1,6 +1,7 @@
 #include "files/xmlfile.h"
 
 #include "files/checkmenufile.h"
+#include "files/textchars.h"
 #include "files/valueconvert.h"
 #include "files/xmlwalk.h"
 #include "model/systemlimits.h"
@@ -25,26 +26,6 @@ namespace velmora {
 
 namespace {
 
-// True for a character that an XML 1.0 document cannot hold in any form, not even as a character
-// reference: the control characters other than tab, line feed and carriage return, a half of a
-// surrogate pair standing alone, and U+FFFE and U+FFFF. Reports the first one's code.
-bool findUnwritable(const QString &text, char32_t *code)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
-            continue;
-        }
-        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c == 0xFFFE
-            || c == 0xFFFF) {
-            *code = c;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The text of a leaf with the markup characters escaped as the XML rules want, and a carriage
 // return as a character reference: left raw, any other XML reader would fold CR LF into LF.
 std::string escaped(const QString &value)
@@ -67,16 +48,6 @@ std::string escaped(const QString &value)
 QString fileTooLarge(qint64 maxBytes)
 {
     return QStringLiteral("文件太大（多于 %1），写出的文件将不能再打开，不能保存。").arg(SizeText(maxBytes));
-}
-
-// A text for a message: what cannot be shown stands as a replacement mark.
-QString shown(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c.unicode() < 0x20 || c.isSurrogate())
-            c = QChar::ReplacementCharacter;
-    return out;
 }
 
 // Builds the elements of the document. Every value is the text of a leaf element; an empty text
@@ -120,10 +91,8 @@ public:
         if (value.isEmpty())
             return;
         char32_t code = 0;
-        if (problem_.isEmpty() && findUnwritable(value, &code))
-            problem_ = QStringLiteral("%1的“%2”含有XML文件不能保存的字符（U+%3），请先修改它。")
-                           .arg(shown(record_()), QString::fromUtf8(name),
-                                QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
+        if (problem_.isEmpty() && FindUnwritableChar(value, &code))
+            problem_ = UnwritableText{record_(), QString::fromUtf8(name), code}.describe() + QStringLiteral("，请先修改它。");
         const std::string text = escaped(value);
         if (!fits(text.size()))
             return;

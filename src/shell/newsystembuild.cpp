@@ -215,8 +215,10 @@ NewSystemOutcome FinishNewSystem(const NewSystemData &data, const QString &weeks
         MoveLogAside log;
         TreeOnHold tree;
         BuildNewSystem(data, weeksText, location);
-        if (const QString tooMuch = SystemTextsTooLarge(); !tooMuch.isEmpty()) {
-            prompter().showMessage(QStringLiteral("课表中的文字太多或太长，不能建立这样的课表！\n") + tooMuch);
+        if (const TextsRefusal texts = SystemTextsRefusal(); !texts.isEmpty()) {
+            prompter().showMessage((texts.unwritable ? QStringLiteral("课表中的文字含有课表文件不能保存的字符，不能建立这样的课表！\n")
+                                                     : QStringLiteral("课表中的文字太多或太长，不能建立这样的课表！\n"))
+                                   + texts.reason);
             return NewSystemOutcome::Stayed;
         }
         rollback.keep();

@@ -30,7 +30,7 @@ inline const QString kNoLocation = QStringLiteral("请输入课表文件的保�
 
 // 完成: refuses an empty location, asks before replacing an existing file at the location (No:
 // nothing changed, the wizard stays); builds the new system, refuses it when its texts could not be
-// written in both formats (SystemTextsTooLarge: the old system stays, the wizard too), saves it
+// written in both formats (SystemTextsRefusal: the old system stays, the wizard too), saves it
 // through the save dispatch (a failure is reported, the new system stays in memory) and rebuilds the
 // main window's tree.
 // beforeSave runs once the system is built, before the save (the wizard closes there).

@@ -1,5 +1,6 @@
 #include "shell/recentfiles.h"
 
+#include "files/textchars.h"
 #include "platform/regularfile.h"
 
 #include <QSaveFile>
@@ -39,21 +40,33 @@ QList<RecentFile> ReadUserSetXml(const QString &fileName)
     pugi::xml_document doc;
     if (!doc.load_buffer(data.constData(), size_t(data.size())))
         return {};
-    const pugi::xml_node list = doc.child(kRoot).child(kFiles);
+    // The same document with its character references as written: a reference to U+0000 would
+    // cut a path short where the document holds it, so that it named another file.
+    pugi::xml_document written;
+    if (!written.load_buffer(data.constData(), size_t(data.size()), pugi::parse_default & ~pugi::parse_escapes))
+        return {};
     // The k-th mark belongs to the k-th path.
-    auto firstKept = [&list](const char *name) {
+    auto firstKept = [](const pugi::xml_document &d, const char *name) {
+        const pugi::xml_node list = d.child(kRoot).child(kFiles);
         QList<pugi::xml_node> nodes;
         for (pugi::xml_node n = list.child(name); n && nodes.size() < kRecentFilesKept; n = n.next_sibling(name))
             nodes << n;
         return nodes;
     };
-    const QList<pugi::xml_node> paths = firstKept(kFile);
-    const QList<pugi::xml_node> marks = firstKept(kMark);
+    const QList<pugi::xml_node> paths = firstKept(doc, kFile);
+    const QList<pugi::xml_node> writtenPaths = firstKept(written, kFile);
+    const QList<pugi::xml_node> marks = firstKept(doc, kMark);
     QList<RecentFile> files;
     for (int k = 0; k < paths.size(); ++k) {
         RecentFile f;
         f.path = text(paths[k]);
         if (f.path.isEmpty())
+            continue;
+        // A path holding a character that XML cannot carry is not the path that was written.
+        char32_t code = 0;
+        const pugi::xml_node asWritten = writtenPaths[k].text().data();
+        if (FindUnwritableChar(f.path, &code)
+            || (asWritten.type() == pugi::node_pcdata && HoldsNulReference(asWritten.value())))
             continue;
         f.current = k < marks.size() && text(marks[k]) == kCheck;
         files << f;

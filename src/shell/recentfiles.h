@@ -20,7 +20,9 @@ struct RecentFile {
 // The entries of a recent-file list in file order, of its first kRecentFilesKept as the list keeps
 // them: a list written elsewhere with thousands makes no more entries. A missing or unreadable file
 // gives no entries, and so does anything but a regular file of at most kMaxListBytes; an entry
-// without a mark counts as unmarked, and an entry with an empty path is left out.
+// without a mark counts as unmarked, and an entry with an empty path is left out, as is one whose
+// path holds a character that XML cannot carry (a NUL, which would cut it short, another control
+// character, a lone surrogate).
 QList<RecentFile> ReadUserSetXml(const QString &fileName);
 
 // Replaces the list with these entries, in this order. The old file is replaced only once the new

@@ -414,8 +414,9 @@ TEST(HostileFiles, NeitherWriterWritesWhatNoReaderTakes)
 }
 
 // Texts that an XML file cannot carry are refused with the record that holds them, before anything
-// is written; a carriage return is written as a reference, which every XML reader keeps.
-TEST(HostileFiles, TheXmlWriterRefusesCharactersXmlCannotCarry)
+// is written, by both writers: a workbook would drop a NUL or cut its text there, write "?" for a
+// lone surrogate. A carriage return is written as a reference, which every XML reader keeps.
+TEST(HostileFiles, BothWritersRefuseCharactersXmlCannotCarry)
 {
     const struct {
         const char *what;
@@ -436,17 +437,20 @@ TEST(HostileFiles, TheXmlWriterRefusesCharactersXmlCannotCarry)
          QStringLiteral("教师“Od\uFFFDrin”的“姓名”含有XML文件不能保存的字符（U+001B），请先修改它。")},
     };
     for (const auto &c : cases) {
-        ResetProcessState();
-        services().clear();
-        LoadTinySystem();
-        c.set(Sys());
-        TempFolder folder;
-        const QString path = folder.path(QStringLiteral("a.xml"));
-        WriteBytes(path, "old");
-        EXPECT_FALSE(CloseXML(path)) << c.what;
-        EXPECT_EQ(services().messages, QStringList{c.message}) << c.what;
-        EXPECT_EQ(ReadBytes(path), QByteArray("old")) << c.what;
-        EXPECT_EQ(services().progressOpen, 0) << c.what;
+        for (const char *name : {"a.xml", "a.vtx"}) {
+            SCOPED_TRACE(std::string(c.what) + " in " + name);
+            ResetProcessState();
+            services().clear();
+            LoadTinySystem();
+            c.set(Sys());
+            TempFolder folder;
+            const QString path = folder.path(QString::fromLatin1(name));
+            WriteBytes(path, "old");
+            EXPECT_FALSE(SaveSystem(path));
+            EXPECT_EQ(services().messages, QStringList{c.message});
+            EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+            EXPECT_EQ(services().progressOpen, 0);
+        }
     }
 
     ResetProcessState();

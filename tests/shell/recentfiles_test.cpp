@@ -111,6 +111,16 @@ TEST_F(MainWindowTest, RecentListReadsListsNotWrittenByThisProgram)
          {"√/a.xml", "√/b.xml"}, "/b.xml"},
         {"more entries than the list keeps: the first five", thousand,
          {" /f0.xml", " /f1.xml", "√/f2.xml", " /f3.xml", " /f4.xml"}, "/f2.xml"},
+        // A path that XML cannot carry is not cut short into another file's: the entry and its mark go.
+        {"a NUL in a path", "<用户设置><课表文件><文件>/school&#0;b.xml</文件><选中>√</选中>"
+                            "<文件>/c.xml</文件><选中/></课表文件></用户设置>",
+         {" /c.xml"}, ""},
+        {"a control character in a path", "<用户设置><课表文件><文件>/a&#x1f;.xml</文件><选中/>"
+                                          "<文件>/b.xml</文件><选中>√</选中></课表文件></用户设置>",
+         {"√/b.xml"}, "/b.xml"},
+        {"a reference to NUL as the text of a CDATA section", "<用户设置><课表文件><文件><![CDATA[/a&#0;.xml]]></文件>"
+                                                            "</课表文件></用户设置>",
+         {" /a&#0;.xml"}, ""},
         {"not XML", "<用户设置><课表文件><文件>", {""}, ""},
         {"another document", "<html/>", {""}, ""},
     };
