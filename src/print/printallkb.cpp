@@ -66,7 +66,7 @@ void PrintKBClass::printAllKb()
                 otherKindColumns.insert(d * P + a + 5);
 
     // Each grade's block, from its title row to its last row.
-    QList<TableRows> blocks;
+    QList<CellRange> blocks;
     int r = 1;
     for (int g = 0; g < s.LjList.size(); ++g) {
         const QString &grade = s.LjList[g].name;
@@ -117,11 +117,12 @@ void PrintKBClass::printAllKb()
                 ws.merge(CellRange(b, 1, r - 1, 1));
         }
         DrawGrid(ws.range(CellRange(h, 1, r - 1, lastColumn)));
-        blocks.append({title, r - 1});
+        blocks.append(CellRange(title, 1, r - 1, lastColumn));
     }
     for (int column : otherKindColumns)
         ws.range(CellRange(1, column, qMax(r - 1, 1), column)).setFontColor(kOtherKindColor);
     BreakPagesBetweenTables(ws, blocks);
+    SetPrintArea(ws, blocks);
     finish();
 }
 

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-int LayoutBanTeaTable(Worksheet &ws, const KbTable &table, int t, int m)
+CellRange LayoutBanTeaTable(Worksheet &ws, const KbTable &table, int t, int m)
 {
     const int D = Sys().XqCount;
     const int P = Sys().KeJsCount;
@@ -37,10 +37,10 @@ int LayoutBanTeaTable(Worksheet &ws, const KbTable &table, int t, int m)
     ws.range(CellRange(h + 1, 3, e, last)).setFontSize(kTableFontSize);
     DrawGrid(ws.range(CellRange(h, 1, e, last)));
     FitRowHeights(ws, CellRange(h, 1, e, last));
-    return e;
+    return CellRange(t, 1, e, last);
 }
 
-int LayoutLjTable(Worksheet &ws, const KbTable &table, int t, int n, int lj)
+CellRange LayoutLjTable(Worksheet &ws, const KbTable &table, int t, int n, int lj)
 {
     const TimetableSystem &s = Sys();
     const int D = s.XqCount;
@@ -77,7 +77,7 @@ int LayoutLjTable(Worksheet &ws, const KbTable &table, int t, int n, int lj)
     if (!wide)
         WidenMultiLineColumns(ws, CellRange(h, c0, e, L));
     FitRowHeights(ws, CellRange(h, 1, e, L));
-    return e;
+    return CellRange(t, 1, e, L);
 }
 
 } // namespace velmora

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-int LayoutBanTeaTable2(Worksheet &ws, KbTable &table, int t, int m)
+CellRange LayoutBanTeaTable2(Worksheet &ws, KbTable &table, int t, int m)
 {
     const int P = Sys().KeJsCount;
     const int h = t + 2;
@@ -30,10 +30,10 @@ int LayoutBanTeaTable2(Worksheet &ws, KbTable &table, int t, int m)
     ws.range(CellRange(h + 1, 2, e, L)).setFontSize(kTableFontSize);
     DrawGrid(ws.range(CellRange(h - 1, 1, e, L)));
     FitRowHeights(ws, CellRange(h, 1, e, L));
-    return e;
+    return CellRange(t, 1, e, L);
 }
 
-int LayoutLjTable2(Worksheet &ws, KbTable &table, int t, int lj)
+CellRange LayoutLjTable2(Worksheet &ws, KbTable &table, int t, int lj)
 {
     const TimetableSystem &s = Sys();
     const int D = s.XqCount;
@@ -68,7 +68,7 @@ int LayoutLjTable2(Worksheet &ws, KbTable &table, int t, int lj)
     if (!wide)
         WidenMultiLineColumns(ws, CellRange(h, 1, e, L));
     FitRowHeights(ws, CellRange(h - 1, 1, e, L));
-    return e;
+    return CellRange(t, 1, e, L);
 }
 
 } // namespace velmora

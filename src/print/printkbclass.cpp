@@ -101,7 +101,7 @@ void PrintKBClass::printTargets(bool vertical)
     book_ = Workbook();
     Worksheet &ws = AddPrintSheet(book_);
     const int m = MorningEnd();
-    QList<TableRows> tables;
+    QList<CellRange> tables;
     int r = 2;
     for (const PrintTarget &target : PrintList) {
         QString progress, title;
@@ -113,23 +113,24 @@ void PrintKBClass::printTargets(bool vertical)
         const int t = r;
         ws.setValue(t, 1, title);
         const int n = BuildTarget(KbTxt, target);
-        int e = t;
+        CellRange table;
         switch (target.xz) {
         case 0:
         case 1:
-            e = vertical ? LayoutBanTeaTable2(ws, KbTxt, t, m) : LayoutBanTeaTable(ws, KbTxt, t, m);
+            table = vertical ? LayoutBanTeaTable2(ws, KbTxt, t, m) : LayoutBanTeaTable(ws, KbTxt, t, m);
             break;
         case 2:
-            e = vertical ? LayoutLjTable2(ws, KbTxt, t, target.BJ) : LayoutLjTable(ws, KbTxt, t, n, target.BJ);
+            table = vertical ? LayoutLjTable2(ws, KbTxt, t, target.BJ) : LayoutLjTable(ws, KbTxt, t, n, target.BJ);
             break;
         default:
-            e = LayoutGpTable(ws, KbTxt, t);
+            table = LayoutGpTable(ws, KbTxt, t);
             break;
         }
-        tables.append({t, e});
-        r = e + 2;
+        tables.append(table);
+        r = table.lastRow + 2;
     }
     BreakPagesBetweenTables(ws, tables);
+    SetPrintArea(ws, tables);
     finish();
 }
 

@@ -97,7 +97,7 @@ void FormatTitle(SheetRange range)
 
 void DrawGrid(SheetRange range) { range.setBorder(AllBorders, BorderStyle::Thin); }
 
-int LayoutGpTable(Worksheet &ws, const KbTable &table, int t)
+CellRange LayoutGpTable(Worksheet &ws, const KbTable &table, int t)
 {
     const int D = Sys().XqCount;
     const int h = t + 1;
@@ -112,7 +112,7 @@ int LayoutGpTable(Worksheet &ws, const KbTable &table, int t)
     ws.setColumnWidth(2, D + 1, kRoomColumnWidth);
     DrawGrid(ws.range(CellRange(t, 1, e, D + 1)));
     FitRowHeights(ws, CellRange(h, 1, e, D + 1));
-    return e;
+    return CellRange(t, 1, e, D + 1);
 }
 
 } // namespace velmora

@@ -59,15 +59,16 @@ void FormatTitle(SheetRange range);
 // Every edge and inner line of the range continuous.
 void DrawGrid(SheetRange range);
 
-// The layouts of one table whose title stands in row t; each returns the table's last row. m is
-// the last morning period (MorningEnd), lj the grade index or one past the last for the whole school.
+// The layouts of one table whose title stands in row t, column 1; each returns the table's cells,
+// from its title row to its last row and from column 1 to its last column. m is the last morning
+// period (MorningEnd), lj the grade index or one past the last for the whole school.
 // Room and subject / group tables, which both layouts print alike.
-int LayoutGpTable(Worksheet &ws, const KbTable &table, int t);
+CellRange LayoutGpTable(Worksheet &ws, const KbTable &table, int t);
 // Weekdays across the sheet: class and teacher tables, grade and whole-school tables of n rows.
-int LayoutBanTeaTable(Worksheet &ws, const KbTable &table, int t, int m);
-int LayoutLjTable(Worksheet &ws, const KbTable &table, int t, int n, int lj);
+CellRange LayoutBanTeaTable(Worksheet &ws, const KbTable &table, int t, int m);
+CellRange LayoutLjTable(Worksheet &ws, const KbTable &table, int t, int n, int lj);
 // Weekdays down the sheet: the table is turned first (and stays turned).
-int LayoutBanTeaTable2(Worksheet &ws, KbTable &table, int t, int m);
-int LayoutLjTable2(Worksheet &ws, KbTable &table, int t, int lj);
+CellRange LayoutBanTeaTable2(Worksheet &ws, KbTable &table, int t, int m);
+CellRange LayoutLjTable2(Worksheet &ws, KbTable &table, int t, int lj);
 
 } // namespace velmora

@@ -62,6 +62,7 @@ Workbook SampleBook()
     timetable->pageSetup().centerHorizontally = true;
     timetable->addRowBreak(30);
     timetable->addRowBreak(5);
+    timetable->pageSetup().printArea = CellRange::parse(u"A1:G4");
 
     PageSetup &page = book.addSheet(QStringLiteral("Empty"))->pageSetup();
     page.orientation = PageSetup::Orientation::Landscape;
@@ -192,6 +193,11 @@ out["paper"] = t.page_setup.paperSize
 out["centred"] = [t.print_options.horizontalCentered, t.print_options.verticalCentered]
 # openpyxl numbers a break by the row above it.
 out["breaks"] = [b.id for b in t.row_breaks.brk]
+# The print area of each sheet, without the sheet's name (a list in some versions of openpyxl).
+def area(sheet):
+    a = sheet.print_area
+    return None if a is None else (a if isinstance(a, str) else ",".join(a)).split("!")[-1]
+out["printArea"] = [area(wb["系统设置"]), area(t)]
 e = wb["Empty"]
 out["page"] = [e.page_setup.orientation, e.sheet_properties.pageSetUpPr.fitToPage, e.page_setup.fitToWidth,
                e.page_setup.fitToHeight, e.print_options.gridLines, e.print_options.verticalCentered,
@@ -233,6 +239,7 @@ print(json.dumps(out, ensure_ascii=False))
     auto json = [](const QJsonValue &v) { return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact); };
     EXPECT_EQ(json(o["centred"]), QByteArray("[true,null]"));
     EXPECT_EQ(json(o["breaks"]), QByteArray("[4,29]")) << "pages starting at rows 5 and 30";
+    EXPECT_EQ(json(o["printArea"]), QByteArray(R"([null,"$A$1:$G$4"])")) << "the timetable's alone";
     EXPECT_EQ(json(o["page"]), QByteArray(R"(["landscape",true,2,0,true,true,0.5,"课表"])"));
 }
 

@@ -1,6 +1,6 @@
+#include "printfixture.h"
+
 #include "model/timetablesystem.h"
-#include "platform/regularfile.h"
-#include "platform/sheet/ziparchive.h"
 #include "print/pagebreaks.h"
 #include "print/printkbclass.h"
 #include "print/printpreview.h"
@@ -60,15 +60,7 @@ TEST(TablePageBreaks, RowsKeepTheirOwnHeights)
 // The written file's page breaks: the rows that start a new page.
 QList<int> WrittenBreaks(const QString &file)
 {
-    RegularFile package;
-    ZipArchive zip;
-    QString why;
-    QByteArray xml;
-    if (package.open(file, ZipArchive::MaxMemberSize, &why) != FileCheck::Ok || !zip.open(package, &why)
-        || !zip.read(QStringLiteral("xl/worksheets/sheet1.xml"), &xml, &why)) {
-        ADD_FAILURE() << why.toStdString();
-        return {};
-    }
+    const QByteArray xml = test::WrittenMember(file, QStringLiteral("xl/worksheets/sheet1.xml"));
     QList<int> rows;
     static const QRegularExpression brk(QStringLiteral("<brk id=\"(\\d+)\""));
     for (const QRegularExpressionMatch &m : brk.globalMatch(QString::fromUtf8(xml)))
@@ -149,6 +141,10 @@ TEST_F(PrintedPages, NoTableThatFitsOnAPageIsSplit)
 
         const QList<TableRows> tables = TablesOnSheet(ws);
         ASSERT_EQ(tables.size(), c.print == Advanced ? counts[Grades] : counts[c.print]);
+        // The print area runs from the first table's title to the last table's last row.
+        const CellRange area = test::WrittenPrintArea(job.writtenFile());
+        EXPECT_EQ(area.firstRow, tables.first().first);
+        EXPECT_EQ(area.lastRow, tables.last().last);
         for (int row : breaks)
             for (const TableRows &t : tables)
                 EXPECT_FALSE(row > t.first && row <= t.last) << "a break in row " << row;

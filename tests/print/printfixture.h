@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/records.h"
+#include "platform/sheet/cellref.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,5 +27,13 @@ protected:
 
     QTemporaryDir folder_;
 };
+
+// The member called name of the workbook file (a ZIP package) at path; empty, with a test failure,
+// when it cannot be read.
+QByteArray WrittenMember(const QString &path, const QString &name);
+
+// The print area that the workbook file at path gives its first sheet, read from the defined names
+// of the package; an invalid range when it gives none or the file cannot be read (a test failure).
+CellRange WrittenPrintArea(const QString &path);
 
 } // namespace velmora::test

@@ -292,6 +292,64 @@ TEST_F(PrintSheets, VerticalGradeAndWholeSchoolSheets)
     EXPECT_EQ(ws.text(47, 4), QStringLiteral("语文"));
 }
 
+// Long subject names in the last day's and the last period's columns run out of the tables; the
+// written print area holds the tables alone: from the first title to the last table's last row,
+// from column A to the last column of the widest table, or of a title standing in a cell of its
+// own that is wider still.
+TEST_F(PrintSheets, PrintAreaHoldsTheTablesAlone)
+{
+    Put(0, 3, 5, -1, QStringLiteral("EDUCAZIONE FISICA"), QStringLiteral("Odrin"), QStringLiteral("微机室"));
+    Put(1, 6, 5, -1, QStringLiteral("ITA-LAT-GEO"), QStringLiteral("Wemba"));
+    const qint16 computing = qint16(FindGp(QStringLiteral("电脑")));
+    ASSERT_GE(computing, 0);
+    const QString down = QStringLiteral("0000000000001");
+    const struct {
+        const char *name;
+        QString options;
+        QList<PrintTarget> targets; // none: the advanced table
+        const char *area;
+    } cases[] = {
+        // Title 2, header 3, seven periods to row 10; the next table from row 12. Columns A (half
+        // days), B (periods), C to G (Monday to Friday).
+        {"classes", "", {{0, 0, 0}, {0, 1, 0}}, "A2:G20"},
+        {"teachers", "", {{1, 0, 0}, {1, 1, 0}}, "A2:G20"},
+        // Title 3, days 4, periods 5, two classes; a spare column after 5 days x 7 periods.
+        {"narrow grade", "0110000", {{2, 0, 0}}, "A3:AK7"},
+        {"wide grade", "0000010", {{2, 0, 0}}, "A3:AK7"},
+        {"whole school", "", {{2, kWholeSchool, 0}}, "A3:AK7"},
+        {"a class, then its grade", "", {{0, 0, 0}, {2, 0, 0}}, "A2:AK17"},
+        {"room and subject group", "", {{3, 0, 0}, {4, computing, 1}}, "A2:F20"},
+        // Title 2, half days 3, periods 4, five days to row 9; columns A (days) to H (晚自习).
+        {"classes down the page", down, {{0, 0, 0}, {0, 1, 0}}, "A2:H18"},
+        {"teachers down the page", down, {{1, 0, 0}, {1, 1, 0}}, "A2:H18"},
+        // Classes across A to D, 35 periods and a spare row down to 40. The plain title, eleven
+        // characters of 11 points, runs over E (its width estimated generously: to F).
+        {"grade down the page", down, {{2, 0, 0}}, "A3:F40"},
+        // Wider columns: the title ends in E.
+        {"wide grade down the page", down.left(5) + "1" + down.mid(6), {{2, 0, 0}}, "A3:E40"},
+        {"whole school down the page", down, {{2, kWholeSchool, 0}}, "A3:E41"},
+        // Title 1, header 2, a row per teacher and subject; four columns and 7 days x 7 periods.
+        {"advanced table", "", {}, "A1:BA6"},
+        {"nothing printed", "", {{0, 99, 0}}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sys().PrintOptStr = c.options;
+        PrintKBClass job;
+        if (c.targets.isEmpty()) {
+            job.printAllKb();
+        } else {
+            for (const PrintTarget &t : c.targets)
+                job.Add(t.xz, t.BJ, t.kblr);
+            job.PrintKB();
+        }
+        ASSERT_FALSE(job.writtenFile().isEmpty());
+        const CellRange area = WrittenPrintArea(job.writtenFile());
+        EXPECT_EQ(area.toString(), QString::fromLatin1(c.area));
+        EXPECT_EQ(job.workbook().sheetAt(0).pageSetup().printArea, area);
+    }
+}
+
 TEST_F(PrintSheets, FailuresToWriteOrOpenAreReported)
 {
     services().openSucceeds = false;

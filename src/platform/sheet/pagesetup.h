@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sheet/cellref.h"
+
 #include <QString>
 
 namespace velmora {
@@ -29,6 +31,9 @@ struct PageSetup {
     // Header and footer in the program's code ("&C&P" centres the page number); "" = none.
     QString header;
     QString footer;
+    // The cells that print. An invalid range prints every cell that holds something, and the empty
+    // cells that their texts run into.
+    CellRange printArea;
 
     bool operator==(const PageSetup &) const = default;
 

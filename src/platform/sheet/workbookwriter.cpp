@@ -263,6 +263,12 @@ private:
         if (!p.footer.isEmpty()
             && !check(worksheet_set_footer(ws_, p.footer.toUtf8().constData()), QStringLiteral("页脚"), why))
             return false;
+        const CellRange &area = p.printArea;
+        if (area.isValid()
+            && !check(worksheet_print_area(ws_, lxw_row_t(area.firstRow - 1), lxw_col_t(area.firstColumn - 1),
+                                           lxw_row_t(area.lastRow - 1), lxw_col_t(area.lastColumn - 1)),
+                      QStringLiteral("打印区域"), why))
+            return false;
         return true;
     }
 
