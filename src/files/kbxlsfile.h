@@ -88,8 +88,9 @@ QString KbXlsTextsTooLarge(const KbXlsTexts &texts);
 
 // Why the model cannot be stored in the workbook format without loss, in words for the user: a
 // system larger than a reader takes (SystemTooLarge, KbXlsTextCosts), a time grid out of range, a
-// text holding a character that the files cannot hold (FindUnwritableText), a "," in a text that goes into a ","-joined list or into a room cell, a line break in a timetable
-// slot, or a name that a reader would take for the end of its table. "" when it can.
+// text holding a character that the files cannot hold (FindUnwritableText), a "," in a text that
+// goes into a ","-joined list or into a room cell, a line break in a timetable slot, or a name
+// that a reader would take for the end of its table. "" when it can.
 QString KbXlsUnholdable();
 
 // Writes the model to FileName as a 2.X timetable workbook. A model the format cannot hold is

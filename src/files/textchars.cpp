@@ -63,13 +63,12 @@ private:
     UnwritableText found_;
 };
 
-} // namespace
-
-bool FindUnwritableChar(QStringView text, char32_t *code)
+// Where the first character from `from` on stands that the files cannot hold; -1 when none does.
+qsizetype nextUnwritable(QStringView text, qsizetype from)
 {
     const char16_t *p = text.utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = from; i < size; ++i) {
         const char16_t c = p[i];
         if (c >= 0x20 && c < 0xD800)
             continue;
@@ -78,12 +77,30 @@ bool FindUnwritableChar(QStringView text, char32_t *code)
             continue;
         }
         if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c == 0xFFFE
-            || c == 0xFFFF) {
-            *code = c;
-            return true;
-        }
+            || c == 0xFFFF)
+            return i;
     }
-    return false;
+    return -1;
+}
+
+// A text for a message: the characters that the files cannot hold stand as replacement marks.
+QString ShownText(const QString &text)
+{
+    QString out = text;
+    for (qsizetype at = nextUnwritable(out, 0); at >= 0; at = nextUnwritable(out, at + 1))
+        out[at] = QChar::ReplacementCharacter;
+    return out;
+}
+
+} // namespace
+
+bool FindUnwritableChar(QStringView text, char32_t *code)
+{
+    const qsizetype at = nextUnwritable(text, 0);
+    if (at < 0)
+        return false;
+    *code = text[at].unicode();
+    return true;
 }
 
 QString UnwritableText::describe() const
@@ -97,16 +114,6 @@ UnwritableText FindUnwritableText()
     Finder finder;
     xmlwalk::WriteSystem(finder);
     return finder.found();
-}
-
-QString ShownText(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.isSurrogate() || c.unicode() == 0xFFFE
-            || c.unicode() == 0xFFFF)
-            c = QChar::ReplacementCharacter;
-    return out;
 }
 
 bool HoldsNulReference(QByteArrayView text)

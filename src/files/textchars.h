@@ -28,9 +28,6 @@ struct UnwritableText {
 };
 UnwritableText FindUnwritableText();
 
-// A text for a message: the characters that cannot be shown stand as replacement marks.
-QString ShownText(const QString &text);
-
 // Whether XML text, as it stands in the file, holds a character reference that the parser turns
 // into U+0000: "&#0;", "&#x00;", or one whose digits run past 32 bits and wrap round to 0, as the
 // parser reads them. That character ends the text it stands in for every reader of the document,
