@@ -350,29 +350,44 @@ TEST_F(NewSystemBuild, AFailedSaveIsReportedAndTheNewSystemStays)
     EXPECT_FALSE(main->recentCaptions().contains(text("√") + location));
 }
 
-// A system whose texts could not be written in both formats is not kept: here a subject's name
-// longer than a cell of the workbook holds. The system before stays with its move log and tree,
-// nothing is written, and the wizard stays open.
+// A system whose texts could not be written in both formats is not kept: a subject's name longer
+// than a cell of the workbook holds, or one holding a character that neither file holds. The
+// system before stays with its move log and tree, nothing is written, and the wizard stays open.
 TEST_F(NewSystemBuild, ASystemThatCannotBeSavedInBothFormatsIsNotBuilt)
 {
     const QString longName(40000, QChar(0x8BED));
-    NewSystemData data = wizardData([&](BasicBoxes &b) { b.subjects = text("语文，数学，") + longName; });
-    const QString location = path(text("long.xml"));
-    const QString kbName = Sys().KbName;
-    const QStringList tree = test::treeLines(*main);
-    RecLog().Add(0, 0, text("语文"), QString());
-    bool closed = false;
+    const struct {
+        const char *what;
+        QString subject;
+        QString message;
+    } cases[] = {
+        {"a name longer than a cell holds", longName,
+         text("课表中的文字太多或太长，不能建立这样的课表！\n科目组“") + longName.left(20)
+             + text("…”中有一段文字多于 32767 个字符，一个单元格放不下，不能存为2.X版课表文件")},
+        {"a name holding a control character", text("美") + QChar(0x07) + text("术"),
+         text("课表中的文字含有课表文件不能保存的字符，不能建立这样的课表！\n"
+              "科目组“美\uFFFD术”的“名称”含有XML文件不能保存的字符（U+0007）")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::services().clear();
+        NewSystemData data = wizardData([&](BasicBoxes &b) { b.subjects = text("语文，数学，") + c.subject; });
+        const QString location = path(text("refused.xml"));
+        const QString kbName = Sys().KbName;
+        const QStringList tree = test::treeLines(*main);
+        RecLog().Clear();
+        RecLog().Add(0, 0, text("语文"), QString());
+        bool closed = false;
 
-    EXPECT_EQ(FinishNewSystem(data, text("1"), location, [&] { closed = true; }), NewSystemOutcome::Stayed);
-    EXPECT_EQ(test::services().messages,
-              QStringList{text("课表中的文字太多或太长，不能建立这样的课表！\n科目组“") + longName.left(20)
-                          + text("…”中有一段文字多于 32767 个字符，一个单元格放不下，不能存为2.X版课表文件")});
-    EXPECT_FALSE(closed);
-    EXPECT_FALSE(QFile::exists(location));
-    EXPECT_EQ(Sys().KbName, kbName);
-    EXPECT_TRUE(Sys().CurFile.isEmpty());
-    EXPECT_EQ(RecLog().Count(), 1);
-    EXPECT_EQ(test::treeLines(*main), tree);
+        EXPECT_EQ(FinishNewSystem(data, text("1"), location, [&] { closed = true; }), NewSystemOutcome::Stayed);
+        EXPECT_EQ(test::services().messages, QStringList{c.message});
+        EXPECT_FALSE(closed);
+        EXPECT_FALSE(QFile::exists(location));
+        EXPECT_EQ(Sys().KbName, kbName);
+        EXPECT_TRUE(Sys().CurFile.isEmpty());
+        EXPECT_EQ(RecLog().Count(), 1);
+        EXPECT_EQ(test::treeLines(*main), tree);
+    }
 }
 
 // A location ending in anything but .xml is written as a 2.X workbook.
