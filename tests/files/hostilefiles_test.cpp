@@ -88,17 +88,8 @@ struct Hostile {
 void expectRefused(const QList<Hostile> &cases)
 {
     for (const Hostile &c : cases) {
-        OpenTinySystemBefore();
-        const QByteArray before = XmlFileText();
-        MarkedFiles marked;
-
-        EXPECT_EQ(OpenSystem(c.path), OpenResult::Refused) << c.what;
-        EXPECT_EQ(services().messages.join(u'|'), c.message) << c.what;
-        EXPECT_EQ(FirstDifference(XmlFileText(), before), QString()) << c.what;
-        EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml")) << c.what;
-        EXPECT_EQ(RecLog().Count(), 1) << c.what;
-        EXPECT_TRUE(marked.files.isEmpty()) << c.what;
-        EXPECT_EQ(services().progressOpen, 0) << c.what;
+        SCOPED_TRACE(c.what);
+        ExpectRefusedOverTinySystem(c.path, c.message);
     }
 }
 

@@ -141,17 +141,7 @@ void expectRefused(const QList<Road> &roads)
         TempFolder folder;
         const QString path = folder.path(QString::fromLatin1(road.fileName));
         road.make(path);
-        OpenTinySystemBefore();
-        const QByteArray before = XmlFileText();
-        MarkedFiles marked;
-
-        EXPECT_EQ(OpenSystem(path), OpenResult::Refused);
-        EXPECT_EQ(services().messages.join(u'|'), road.message);
-        EXPECT_EQ(FirstDifference(XmlFileText(), before), QString());
-        EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml"));
-        EXPECT_EQ(RecLog().Count(), 1);
-        EXPECT_TRUE(marked.files.isEmpty());
-        EXPECT_EQ(services().progressOpen, 0);
+        ExpectRefusedOverTinySystem(path, road.message);
     }
 }
 

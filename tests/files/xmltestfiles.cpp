@@ -1,6 +1,7 @@
 #include "xmltestfiles.h"
 
 #include "files/checkmenufile.h"
+#include "files/opensystem.h"
 #include "files/xmlfile.h"
 #include "model/reclog.h"
 #include "model/timetablesystem.h"
@@ -113,6 +114,21 @@ void OpenTinySystemBefore()
     RecLog().Clear();
     RecLog().setREC(true);
     RecLog().Add(0, 2, QStringLiteral("语文"), QString());
+}
+
+void ExpectRefusedOverTinySystem(const QString &path, const QString &message)
+{
+    OpenTinySystemBefore();
+    const QByteArray before = XmlFileText();
+    MarkedFiles marked;
+
+    EXPECT_EQ(OpenSystem(path), OpenResult::Refused);
+    EXPECT_EQ(services().messages.join(u'|'), message);
+    EXPECT_EQ(FirstDifference(XmlFileText(), before), QString());
+    EXPECT_EQ(Sys().CurFile, QStringLiteral("/earlier/file.xml"));
+    EXPECT_EQ(RecLog().Count(), 1);
+    EXPECT_TRUE(marked.files.isEmpty());
+    EXPECT_EQ(services().progressOpen, 0);
 }
 
 MarkedFiles::MarkedFiles()

@@ -19,6 +19,11 @@ QByteArray TinyFileText();
 // "/earlier/file.xml" and one move on its log.
 void OpenTinySystemBefore();
 
+// Opens path over the tiny system as OpenTinySystemBefore leaves it and expects the open refused
+// with this message (several joined by "|") and nothing changed: the model, its file, its move
+// log, the recent-file list; no progress window left open.
+void ExpectRefusedOverTinySystem(const QString &path, const QString &message);
+
 // Records the files that the recent-file list is told to mark, for as long as it lives.
 class MarkedFiles {
 public:
