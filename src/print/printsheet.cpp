@@ -1,8 +1,8 @@
 #include "print/printsheet.h"
 
 #include "model/timetablesystem.h"
-#include "platform/sheet/workbook.h"
 #include "platform/sheet/textextent.h"
+#include "platform/sheet/workbook.h"
 #include "print/printcells.h"
 
 #include <algorithm>
