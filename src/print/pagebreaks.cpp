@@ -1,5 +1,6 @@
 #include "print/pagebreaks.h"
 
+#include "platform/sheet/textextent.h"
 #include "platform/sheet/worksheet.h"
 
 #include <algorithm>
@@ -11,10 +12,9 @@ namespace {
 // Heights are sums of points; a table that fills its page exactly still fits.
 constexpr double kTolerance = 1e-6;
 
-// Widths in the program's column units, the width of a digit of the default font: a column without
-// a width of its own, the margin that each column adds to its width, and the widths of characters
-// taken generously, a wide (East Asian) one and any other at the default font size.
-constexpr double kDefaultColumnWidth = 8.43;
+// Widths in the program's column units, the width of a digit of the default font: the margin that
+// each column adds to its width, and the widths of characters taken generously, a wide (East
+// Asian) one and any other at the default font size.
 constexpr double kColumnMargin = 5.0 / 7;
 constexpr double kWideCharWidth = 2.2;
 constexpr double kCharWidth = 1.3;

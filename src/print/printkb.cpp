@@ -36,7 +36,6 @@ CellRange LayoutBanTeaTable(Worksheet &ws, const KbTable &table, int t, int m)
     ws.range(CellRange(h + 1, 2, e, 2)).setBold(true).setFontSize(kTableFontSize);
     ws.range(CellRange(h + 1, 3, e, last)).setFontSize(kTableFontSize);
     DrawGrid(ws.range(CellRange(h, 1, e, last)));
-    FitRowHeights(ws, CellRange(h, 1, e, last));
     return CellRange(t, 1, e, last);
 }
 
@@ -76,7 +75,6 @@ CellRange LayoutLjTable(Worksheet &ws, const KbTable &table, int t, int n, int l
     printProgress().setText(kFormattingText);
     if (!wide)
         WidenMultiLineColumns(ws, CellRange(h, c0, e, L));
-    FitRowHeights(ws, CellRange(h, 1, e, L));
     return CellRange(t, 1, e, L);
 }
 

@@ -29,7 +29,6 @@ CellRange LayoutBanTeaTable2(Worksheet &ws, KbTable &table, int t, int m)
     ws.range(CellRange(h - 1, 1, h, 1)).merge().setValue(QStringLiteral("时间"));
     ws.range(CellRange(h + 1, 2, e, L)).setFontSize(kTableFontSize);
     DrawGrid(ws.range(CellRange(h - 1, 1, e, L)));
-    FitRowHeights(ws, CellRange(h, 1, e, L));
     return CellRange(t, 1, e, L);
 }
 
@@ -67,7 +66,6 @@ CellRange LayoutLjTable2(Worksheet &ws, KbTable &table, int t, int lj)
     printProgress().setText(kFormattingText);
     if (!wide)
         WidenMultiLineColumns(ws, CellRange(h, 1, e, L));
-    FitRowHeights(ws, CellRange(h - 1, 1, e, L));
     return CellRange(t, 1, e, L);
 }
 

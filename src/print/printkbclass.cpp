@@ -129,6 +129,7 @@ void PrintKBClass::printTargets(bool vertical)
         tables.append(table);
         r = table.lastRow + 2;
     }
+    FitRowHeights(ws, tables);
     BreakPagesBetweenTables(ws, tables);
     SetPrintArea(ws, tables);
     finish();

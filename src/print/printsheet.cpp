@@ -1,6 +1,7 @@
 #include "print/printsheet.h"
 
 #include "model/timetablesystem.h"
+#include "platform/sheet/textextent.h"
 #include "platform/sheet/workbook.h"
 #include "print/printcells.h"
 
@@ -60,33 +61,55 @@ void WidenMultiLineColumns(Worksheet &ws, const CellRange &cells)
             }
 }
 
-void FitRowHeights(Worksheet &ws, const CellRange &cells)
+namespace {
+
+// The width of the cell at (row, column), or of the merged cells that it starts.
+double CellWidth(const Worksheet &ws, const QList<CellRange> &merges, int row, int column)
 {
-    if (!cells.isValid())
-        return;
-    QList<CellRange> merges;
-    for (const CellRange &m : ws.merges())
-        if (m.intersects(cells) && m.rowCount() > 1)
-            merges << m;
-    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-        qsizetype lines = 1;
-        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-            const CellFormat &f = ws.format(row, column);
-            const QString text = ws.text(row, column);
-            qsizetype need = 1;
-            if (f.rotation == CellFormat::VerticalText)
-                need = QString(text).remove(kCrLf).size();
-            else if (f.wrap)
-                need = text.count(kCrLf) + 1;
-            if (need <= lines)
-                continue;
-            const bool spread = std::any_of(merges.begin(), merges.end(),
-                                            [&](const CellRange &m) { return m.contains(row, column); });
-            if (!spread)
-                lines = need;
+    int last = column;
+    for (const CellRange &m : merges)
+        if (m.firstRow == row && m.firstColumn == column)
+            last = m.lastColumn;
+    double width = 0;
+    for (int c = column; c <= last; ++c) {
+        const double own = ws.columnWidth(c);
+        width += own < 0 ? kDefaultColumnWidth : own;
+    }
+    return width;
+}
+
+} // namespace
+
+void FitRowHeights(Worksheet &ws, const QList<CellRange> &tables)
+{
+    for (const CellRange &cells : tables) {
+        if (!cells.isValid())
+            continue;
+        QList<CellRange> merges;
+        for (const CellRange &m : ws.merges())
+            if (m.intersects(cells))
+                merges << m;
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+            double height = 0;
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+                const CellFormat &f = ws.format(row, column);
+                if (f.rotation != CellFormat::VerticalText && !f.wrap)
+                    continue;
+                // Cells merged over several rows spread their text over them.
+                if (std::any_of(merges.begin(), merges.end(), [&](const CellRange &m) {
+                        return m.rowCount() > 1 && m.contains(row, column);
+                    }))
+                    continue;
+                const QString text = ws.text(row, column);
+                const int lines = f.rotation == CellFormat::VerticalText
+                    ? int(QString(text).remove(kCrLf).size())
+                    : WrappedLineCount(text, CellWidth(ws, merges, row, column), f.fontSize, f.bold);
+                if (lines > 1)
+                    height = std::max(height, LinesHeight(lines, f.fontSize));
+            }
+            if (height > 0)
+                ws.setRowHeight(row, std::max(height, ws.printedRowHeight(row)));
         }
-        if (lines > 1)
-            ws.setRowHeight(row, double(lines) * kLinePoints);
     }
 }
 
@@ -111,7 +134,6 @@ CellRange LayoutGpTable(Worksheet &ws, const KbTable &table, int t)
     ws.range(CellRange(h + 1, 2, e, D + 1)).setFontSize(kTableFontSize);
     ws.setColumnWidth(2, D + 1, kRoomColumnWidth);
     DrawGrid(ws.range(CellRange(t, 1, e, D + 1)));
-    FitRowHeights(ws, CellRange(h, 1, e, D + 1));
     return CellRange(t, 1, e, D + 1);
 }
 

@@ -46,13 +46,12 @@ inline constexpr double kRoomColumnWidth = 9.7;
 inline const QString kTitleFont = QStringLiteral("黑体");
 inline constexpr double kTitleFontSize = 12;
 inline constexpr double kTableFontSize = 10;
-// The height of one line of the tables' 10-point text.
-inline constexpr double kLinePoints = 14.25;
-
-// The spreadsheet program makes a row as tall as its texts when they stand one character a line or
-// wrap over several lines; a row of the rectangle that needs more than one line gets that height
-// (merged cells aside, which spread their text over several rows).
-void FitRowHeights(Worksheet &ws, const CellRange &cells);
+// Once the tables stand on the sheet with their final column widths: the spreadsheet program
+// makes a row as tall as its texts when they stand one character a line or wrap over several
+// lines, a long line wrapping at its column's edge. Each row of the tables that needs more than
+// one line gets that height, estimated generously (merged cells over several rows aside, which
+// spread their text over them); rows of one line keep theirs.
+void FitRowHeights(Worksheet &ws, const QList<CellRange> &tables);
 
 // The title of a table: merged across, bold, 黑体 12.
 void FormatTitle(SheetRange range);

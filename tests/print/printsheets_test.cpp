@@ -6,13 +6,18 @@
 #include "model/entities.h"
 #include "model/slots.h"
 #include "model/timetablesystem.h"
+#include "platform/sheet/textextent.h"
 #include "platform/sheet/workbookreader.h"
 #include "print/printkbclass.h"
+#include "print/printsheet.h"
 #include "print/printpreview.h"
 #include "support/scripted_services.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora::test {
 namespace {
@@ -22,7 +27,7 @@ const QString CRLF = QStringLiteral("\r\n");
 class PrintSheets : public PrintFixture {
 protected:
     // Prints the targets (xz, BJ, kblr) with PrintKB and returns the sheet it laid out.
-    const Worksheet &print(std::initializer_list<PrintTarget> targets)
+    const Worksheet &print(const QList<PrintTarget> &targets)
     {
         job_ = std::make_unique<PrintKBClass>();
         for (const PrintTarget &t : targets)
@@ -167,8 +172,9 @@ TEST_F(PrintSheets, GradeSheetNarrowAndWide)
         EXPECT_EQ(ws.format(8, 1).top.style, BorderStyle::None);
         EXPECT_EQ(ws.format(6, 3).fontSize, 10);
         EXPECT_EQ(ws.format(6, 3).hAlign, HAlign::Center);
-        // Rows grow to their texts: two lines for the week texts, two stacked characters in narrow columns.
-        EXPECT_EQ(ws.rowHeight(7), 2 * 14.25);
+        // Rows grow to their texts: two lines for the week texts (10 points), two stacked characters
+        // of a class name (the default font) in narrow columns.
+        EXPECT_EQ(ws.rowHeight(7), wide ? LinesHeight(2, 10) : LinesHeight(2, 11));
         EXPECT_LT(ws.rowHeight(4), 0);
         if (wide) {
             for (int column = 1; column <= 37; ++column)
@@ -181,8 +187,8 @@ TEST_F(PrintSheets, GradeSheetNarrowAndWide)
             EXPECT_EQ(ws.columnWidth(11), 5.63) << "widened for its cell of two lines";
             EXPECT_EQ(ws.format(7, 11).rotation, 0);
             EXPECT_EQ(ws.format(6, 3).rotation, CellFormat::VerticalText);
-            EXPECT_EQ(ws.rowHeight(6), 2 * 14.25);
-            EXPECT_EQ(ws.rowHeight(5), 3 * 14.25) << "早自习 stacked";
+            EXPECT_EQ(ws.rowHeight(6), LinesHeight(2, 11)) << "一班 stacked in the default font";
+            EXPECT_EQ(ws.rowHeight(5), LinesHeight(3, 11)) << "早自习 stacked";
             EXPECT_EQ(services().progressTexts.last(), QStringLiteral("正在对课表进行格式设置..."));
         }
     }
@@ -290,6 +296,107 @@ TEST_F(PrintSheets, VerticalGradeAndWholeSchoolSheets)
     EXPECT_TRUE(Framed(ws.format(44, 3)));
     EXPECT_EQ(ws.text(45, 3), QStringLiteral("一班"));
     EXPECT_EQ(ws.text(47, 4), QStringLiteral("语文"));
+}
+
+// The fewest lines that text can take in a cell of the given width (column units, the width of a
+// digit of the workbook's 11-point font, 7 pixels): each of its lines fills at least as many as its
+// characters take at their narrowest. An East Asian character is an em wide, 13.3 pixels at 10
+// points; Latin letters and digits are taken narrower than in any font the sheet may be shown in.
+int FewestLines(const QString &text, double width, double fontSize)
+{
+    int lines = 0;
+    for (const QString &line : QString(text).replace(CRLF, QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        double need = 0;
+        for (const char32_t c : line.toUcs4()) {
+            double w = 0.3; // punctuation and spaces
+            if (c >= 0x2E80)
+                w = 1.9;
+            else if (c == U'I' || c == U'J')
+                w = 0.4;
+            else if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'))
+                w = 0.8;
+            else if (c >= U'a' && c <= U'z')
+                w = QStringLiteral("fijlrt").contains(QChar(c)) ? 0.3 : 0.6;
+            else if (c == U'-' || c == U'/')
+                w = 0.4;
+            need += w * fontSize / 10;
+        }
+        lines += std::max(1, int(std::ceil(need / width)));
+    }
+    return lines;
+}
+
+// Printed with long names, a cell of several lines wraps some of them at its column's edge: every
+// row is at least as tall as the lines of its texts, each line at least as tall as the line of the
+// narrowest font (1.15 of its size); a row of one line keeps the default height. Weekdays across
+// and down, two-week cells of a long Chinese and a long Latin subject, a room and a group cell
+// listing two classes; grade tables, whose cells stand in narrow or wide columns, keep holding
+// their lines.
+TEST_F(PrintSheets, RowsAreAsTallAsTheLinesOfTheirTexts)
+{
+    const QString chinese = QStringLiteral("综合实践活动");
+    const QString latin = QStringLiteral("EDUCAZIONE FISICA");
+    const QString room = QStringLiteral("微机室");
+    Put(0, 1, 1, 0, QStringLiteral("美术"), QStringLiteral("Odrin"), room);
+    Put(0, 1, 1, 1, chinese, QStringLiteral("Odrin"), room);
+    Put(1, 1, 1, -1, chinese, QStringLiteral("Wemba"), room);
+    Put(0, 3, 2, 0, QStringLiteral("ITA-LAT-STO"), QStringLiteral("Fesko"));
+    Put(0, 3, 2, 1, latin, QStringLiteral("Fesko"));
+    Put(1, 5, 4, -1, latin, QStringLiteral("Yunda"));
+    SubjectGroup group;
+    group.name = chinese;
+    group.isKm = true;
+    Sys().GpList.append(group);
+    const qint16 groupIndex = qint16(Sys().GpList.size() - 1);
+    const qint16 fesko = qint16(FindTea(QStringLiteral("Fesko")));
+    const QString down = QStringLiteral("0000000000001");
+    const struct {
+        const char *name;
+        QString options;
+        QList<PrintTarget> targets;
+    } cases[] = {
+        {"classes", "", {{0, 0, 0}, {0, 1, 0}}},
+        {"classes down the page", down, {{0, 0, 0}, {0, 1, 0}}},
+        {"a teacher with the class and room lines", "000000011", {{1, fesko, 0}}},
+        {"a teacher down the page", "0000000110001", {{1, fesko, 0}}},
+        {"room, then its subject as a group", "", {{3, 0, 0}, {4, groupIndex, 0}}},
+        {"a class after a room, in the room's wider columns", "", {{3, 0, 0}, {0, 0, 0}}},
+        {"a class, then its grade, which narrows the class's columns", "0110000", {{0, 0, 0}, {2, 0, 0}}},
+        {"narrow grade", "0110000", {{2, 0, 0}}},
+        {"wide grade with teacher lines", "0000110", {{2, 0, 0}}},
+        {"whole school down the page", down, {{2, kWholeSchool, 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sys().PrintOptStr = c.options;
+        const Worksheet &ws = print(c.targets);
+        ASSERT_FALSE(job_->writtenFile().isEmpty());
+        const CellRange used = ws.usedRange();
+        int rowsOfSeveralLines = 0;
+        for (int row = used.firstRow; row <= used.lastRow; ++row) {
+            double need = 0;
+            bool plain = true;
+            for (int column = used.firstColumn; column <= used.lastColumn; ++column) {
+                const QString text = ws.text(row, column);
+                const CellFormat &f = ws.format(row, column);
+                const double size = f.fontSize > 0 ? f.fontSize : kDefaultFontSize;
+                if (f.rotation == CellFormat::VerticalText && text.size() > 1)
+                    plain = false;
+                if (!text.contains(CRLF))
+                    continue;
+                plain = false;
+                const double width = ws.columnWidth(column) < 0 ? kDefaultColumnWidth : ws.columnWidth(column);
+                need = std::max(need, FewestLines(text, width, size) * 1.15 * size);
+            }
+            if (need > 0)
+                ++rowsOfSeveralLines;
+            EXPECT_GE(ws.printedRowHeight(row), need) << "row " << row;
+            if (plain && ws.rowHeight(row) != kTitleRowHeight) {
+                EXPECT_LT(ws.rowHeight(row), 0) << "row " << row << " of one line keeps the default height";
+            }
+        }
+        EXPECT_GT(rowsOfSeveralLines, 0);
+    }
 }
 
 // Long subject names in the last day's and the last period's columns run out of the tables; the

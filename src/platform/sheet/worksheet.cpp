@@ -241,7 +241,7 @@ void Worksheet::setRowHeight(int row, double points)
     if (points < 0)
         rowHeights_.erase(row);
     else
-        rowHeights_[row] = std::min(points, 409.0);
+        rowHeights_[row] = std::min(points, kMaxRowHeight);
 }
 
 double Worksheet::printedRowHeight(int row) const

@@ -23,6 +23,9 @@ class Worksheet;
 // as the written workbook declares them.
 inline constexpr double kDefaultRowHeight = 15;
 inline constexpr double kDefaultFontSize = 11;
+// The tallest row the workbook formats hold: 32767 twentieths of a point. (Excel's own rows stop
+// at 409 points; LibreOffice shows a taller row whole.)
+inline constexpr double kMaxRowHeight = 32767 / 20.0;
 
 // Which border lines of a range a border call sets: the four outer edges and the lines between
 // the cells inside it. AllBorders is what the spreadsheet program's Range.Borders sets.
@@ -121,8 +124,8 @@ public:
     const QList<CellRange> &merges() const { return merges_; }
     bool merge(const CellRange &cells);
 
-    // Column width in the program's character units (0 … 255), row height in points (0 … 409);
-    // a negative value, as set or as returned, stands for the default.
+    // Column width in the program's character units (0 … 255), row height in points (0 …
+    // kMaxRowHeight); a negative value, as set or as returned, stands for the default.
     double columnWidth(int column) const;
     void setColumnWidth(int firstColumn, int lastColumn, double width);
     double rowHeight(int row) const;
