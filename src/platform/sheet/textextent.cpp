@@ -138,15 +138,6 @@ int WrapOneLine(const std::u32string &line, double room, double scale, bool bold
 
 } // namespace
 
-double TextWidth(QStringView line, double fontSize, bool bold)
-{
-    const double scale = (fontSize > 0 ? fontSize : kDefaultFontSize) / kDefaultFontSize;
-    double width = 0;
-    for (const char32_t c : line.toUcs4())
-        width += CharWidth(c, bold);
-    return width * scale;
-}
-
 int WrappedLineCount(QStringView text, double columnWidth, double fontSize, bool bold)
 {
     const double scale = (fontSize > 0 ? fontSize : kDefaultFontSize) / kDefaultFontSize;

@@ -12,9 +12,6 @@ namespace velmora {
 // The width of a column that has no width of its own.
 inline constexpr double kDefaultColumnWidth = 8.43;
 
-// The width of one line of text at a font size (points), regular or bold.
-double TextWidth(QStringView line, double fontSize, bool bold = false);
-
 // The lines that text takes when it wraps in a cell of the given width: each of its own lines
 // (CR LF, LF or CR end one) broken where the spreadsheet program may break it — after a space or
 // a hyphen, beside an East Asian character — and a word longer than the cell broken inside.
